@@ -1,0 +1,56 @@
+#pragma once
+
+#include "runtime/library/Assets.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A library that is missing or damaged. The message is one line, fit for the player.
+struct LibraryError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Everything that goes into a library's index.
+struct LibraryContents {
+    std::vector<PictureAsset> pictures;
+    std::vector<ClipAsset> clips;
+    std::vector<SoundAsset> sounds;
+    std::vector<FileAsset> files;
+};
+
+/// The baked assets, by name. Opening one is quick: an entry is decoded only when it is first asked for.
+class Library {
+public:
+    enum class Kind { Picture, Clip, Sound, File };
+
+    /// Throws LibraryError when the folder holds no index, or a damaged one.
+    explicit Library(std::string folder);
+    ~Library();
+
+    /// Replaces the index in `folder`, leaving the file untouched when nothing has changed.
+    static void writeIndex(const std::string& folder, const LibraryContents& contents);
+
+    // Each answers null for an unknown name. An entry stays where it is for as long as the library lives.
+    const PictureAsset* picture(std::string_view name) const;
+    const ClipAsset* clip(std::string_view name) const;
+    const SoundAsset* sound(std::string_view name) const;
+    const FileAsset* file(std::string_view name) const;
+
+    /// The names of one kind, sorted.
+    std::vector<std::string> names(Kind kind) const;
+
+    /// The full path of an entry's `file`.
+    std::string path(std::string_view file) const;
+
+    /// The bytes of an entry's `file`; throws LibraryError when they cannot be read.
+    std::string read(std::string_view file) const;
+
+private:
+    struct Index;
+
+    std::string myFolder;
+    std::unique_ptr<Index> myIndex;
+};
