@@ -2,9 +2,14 @@
 
 #include "runtime/Geometry.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 class Clip;
+class Game_Feedback;
+class Game_Hero;
+class Game_Hero_Data;
 class Node;
 
 /// The hub that every part of the game reaches directly: the party, the options, the saves, the current scene and
@@ -28,6 +33,35 @@ public:
     static constexpr int GAME_BUTTON_MIN = 64;
     /// What the dungeon's and the snowboard's units snap to.
     static constexpr int GRID = 8;
+
+    // The game being played. DB_Data::runInit() and loadData() replace all of it.
+
+    using Party = std::vector<std::shared_ptr<Game_Hero>>;
+
+    /// Those who fight, in order.
+    static inline Party Hero;
+    /// The bench.
+    static inline Party Hero_Inactive;
+    static inline std::shared_ptr<Game_Hero_Data> Hero_Data;
+    /// The counters, by achievement id.
+    static inline std::vector<int> Achievements;
+
+    /// Counts toward an achievement, and shows its toast on reaching it.
+    static void addAchievement(int id, int val = 1);
+    static bool achieved(int id);
+    static int getAchievementCount(int id);
+
+    // Saves, by slot from 1 to 6. SaveSlot tells what a slot holds without loading it.
+
+    /// Answers whether the game was saved. If not, the slot keeps what it had.
+    static bool saveData(int slot);
+    static bool autoSave();
+    /// Answers whether the slot held a sound game. If not, nothing changes.
+    static bool loadData(int slot);
+
+    /// The rules' way to the screen. Never null: while no screen listens, it does nothing.
+    static std::shared_ptr<Game_Feedback> feedback();
+    static void setFeedback(std::weak_ptr<Game_Feedback> feedback);
 
     // Options. Every slot saves them, and loading a slot replaces them.
 
