@@ -1,0 +1,20 @@
+#pragma once
+
+#include "units/Game_Item.h"
+#include "units/ItemIds.h"
+
+/// Every item: what heals, what is thrown, what upgrades, what is brewed and what is only kept.
+namespace DB_Items {
+
+bool exists(int id);
+
+/// A new record, whose kind follows from its id; an empty one for an id without a row.
+Game_Item getItem(int id);
+
+/// Whether objects of this kind (not id) count as items for ITEMPLUS and show a quantity when they pop up.
+bool isItemType(int type);
+
+/// The skill that a hero needs to throw this bomb; -1 for anything that is no bomb.
+int getBombType(int id);
+
+} // namespace DB_Items
