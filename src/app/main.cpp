@@ -1,1 +1,7 @@
-int main() {}
+#include "app/App.h"
+#include "runtime/display/Stage.h"
+#include "runtime/platform/Desktop.h"
+
+int main() {
+    return Desktop::run({.title = "Orvanta", .program = App::PROGRAM, .start = [] { stage().add<App>(); }});
+}

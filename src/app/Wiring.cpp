@@ -1,0 +1,37 @@
+#include "app/Wiring.h"
+
+#include "runtime/display/Node.h"
+
+namespace {
+
+/// A factory that hands its arguments to a screen's constructor.
+template <class Screen>
+constexpr auto factory = [](auto&&... args) -> Ref<Node> { return make<Screen>(std::forward<decltype(args)>(args)...); };
+
+} // namespace
+
+Screens wireScreens() {
+    Screens screens;
+
+    // core
+
+    // cutscenes
+
+    // world
+
+    // battle
+
+    // town
+
+    // talents
+
+    // menus
+
+    // cards
+
+    // defence
+
+    // small games
+
+    return screens;
+}

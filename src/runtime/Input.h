@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/Geometry.h"
+
+#include <string>
+
+/// One thing that the player did. The window and playtest both speak to the game in these alone.
+struct Input {
+    enum class Kind { Move, Press, Release, Leave, Back, Type, Erase };
+
+    Kind kind;
+    Point position; ///< in logical pixels; it may lie outside the screen
+    std::string text;
+};

@@ -1,0 +1,179 @@
+#include "runtime/platform/Desktop.h"
+
+#include "runtime/Calendar.h"
+#include "runtime/Random.h"
+#include "runtime/Runtime.h"
+#include "runtime/platform/FileStore.h"
+#include "runtime/platform/Speakers.h"
+#include "runtime/platform/Window.h"
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
+// A slow machine skips up to this many draws to keep the pace, and beyond that lets the game slow down.
+constexpr int MAX_STEPS_PER_DRAW = 4;
+
+class SystemCalendar : public Calendar {
+    Date read() const override {
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    }
+};
+
+class Video {
+public:
+    Video() {
+        // SIGINT and SIGTERM end the program at once; SDL would turn them into a request to close the window.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        std::signal(SIGINT, SIG_DFL);
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        // Without a display SDL falls back on a driver that shows nothing, which is only of use when asked for.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw std::runtime_error("no display: neither X11 nor Wayland could be reached");
+        }
+        SDL_StopTextInput();
+    }
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+/// Feeds the machine's events to a runtime, steps it on time and shows what it draws.
+class MainLoop : public Host {
+public:
+    MainLoop(const Library& library, const std::string& title) : myWindow(title), myRuntime(library, *this, &mySpeakers) {}
+
+    void run() {
+        Clock::time_point due = Clock::now();
+        while (!myQuit) {
+            present();
+            if (!myRuntime.inForeground()) {
+                if (SDL_Event event; SDL_WaitEvent(&event) != 0)
+                    handle(event);
+                due = Clock::now();
+                continue;
+            }
+            std::this_thread::sleep_until(due + FRAME);
+            for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+                handle(event);
+            due = std::max(due, Clock::now() - MAX_STEPS_PER_DRAW * FRAME);
+            for (const auto now = Clock::now(); due + FRAME <= now && !myQuit; due += FRAME)
+                myRuntime.step();
+        }
+    }
+
+private:
+    void openUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
+    void copyToClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    void keepAwake(bool awake) override { (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)(); }
+    void quit() override { myQuit = true; }
+
+    void present() {
+        myRuntime.draw(myDrawList);
+        myWindow.show(myDrawList);
+        myWindow.setHandCursor(stage().wantsHandCursor());
+        // A touch screen shows its keyboard for as long as this is on.
+        if (const bool typing = stage().keyboardHolder() != nullptr; typing != (SDL_IsTextInputActive() == SDL_TRUE))
+            (typing ? SDL_StartTextInput : SDL_StopTextInput)();
+    }
+
+    // SDL reports a finger as the mouse.
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_MOUSEMOTION:
+            myRuntime.post({Input::Kind::Move, myWindow.toLogical(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: handle(event.button); break;
+        case SDL_KEYDOWN: handle(event.key); break;
+        case SDL_TEXTINPUT: myRuntime.post({.kind = Input::Kind::Type, .text = event.text.text}); break;
+        case SDL_WINDOWEVENT: handle(event.window); break;
+        case SDL_RENDER_DEVICE_RESET: myWindow.forgetTextures(); break;
+        case SDL_QUIT: quit(); break;
+        default: break;
+        }
+    }
+
+    void handle(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT)
+            return;
+        const bool down = event.state == SDL_PRESSED;
+        myRuntime.post({down ? Input::Kind::Press : Input::Kind::Release, myWindow.toLogical(event.x, event.y)});
+        if (!down && event.which == SDL_TOUCH_MOUSEID)
+            myRuntime.post({Input::Kind::Leave});
+    }
+
+    void handle(const SDL_KeyboardEvent& event) {
+        if (event.keysym.sym == SDLK_BACKSPACE)
+            myRuntime.post({Input::Kind::Erase});
+        else if ((event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK) && event.repeat == 0)
+            myRuntime.post({Input::Kind::Back});
+    }
+
+    void handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: myWindow.invalidate(); break;
+        case SDL_WINDOWEVENT_LEAVE: myRuntime.post({Input::Kind::Leave}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setForeground(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setForeground(false); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            // The question that follows has to be seen, even when the window was in the background.
+            setForeground(true);
+            myRuntime.post({Input::Kind::Back});
+            break;
+        default: break;
+        }
+    }
+
+    void setForeground(bool foreground) {
+        myRuntime.setForeground(foreground);
+        mySpeakers.setPaused(!foreground);
+    }
+
+    Video myVideo;
+    Window myWindow;
+    Speakers mySpeakers;
+    Runtime myRuntime;
+    DrawList myDrawList;
+    bool myQuit = false;
+};
+
+} // namespace
+
+int Desktop::run(const Game& game) {
+    try {
+        const Library library(libraryFolder(game.program));
+        SeededRandom random(std::random_device{}());
+        SystemCalendar calendar;
+        FileStore store(FileStore::userFolder(game.program));
+        const Injected<Random> randomInjection(random);
+        const Injected<Calendar> calendarInjection(calendar);
+        const Injected<Store> storeInjection(store);
+
+        MainLoop loop(library, game.title);
+        game.start();
+        loop.run();
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "%s: %s\n", game.program.c_str(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+std::string Desktop::libraryFolder(const std::string& program) {
+    const Owned<char, SDL_free> programFolder(SDL_GetBasePath());
+    return std::string(programFolder ? programFolder.get() : "") + "../share/" + program;
+}

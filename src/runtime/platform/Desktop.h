@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// Runs a game on this machine, in a window.
+namespace Desktop {
+
+struct Game {
+    std::string title;
+    std::string program; ///< names the folders of its library and its saves
+    /// Puts the game on the stage.
+    std::function<void()> start;
+};
+
+/// Plays until the game quits, and answers the exit status. What keeps it from running is reported in one line.
+int run(const Game& game);
+
+/// Where the library lies: share/<program> beside the folder of the running program, built or installed.
+std::string libraryFolder(const std::string& program);
+
+} // namespace Desktop

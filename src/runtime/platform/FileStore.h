@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/Store.h"
+
+/// Keeps each entry as one JSON object, in `<folder>/<name>.json`.
+class FileStore : public Store {
+public:
+    explicit FileStore(std::string folder) : myFolder(std::move(folder)) {}
+
+    /// Where the player's data for `program` belongs: under $XDG_DATA_HOME, or else ~/.local/share.
+    static std::string userFolder(const std::string& program);
+
+    Entry read(const std::string& name) const override;
+    bool write(const std::string& name, const StoreRecord& record) override;
+
+private:
+    std::string pathOf(const std::string& name) const { return myFolder + "/" + name + ".json"; }
+
+    std::string myFolder;
+};

@@ -1,0 +1,101 @@
+#include "runtime/platform/Speakers.h"
+
+#include "runtime/Trace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_SAMPLES = 1024;
+constexpr std::size_t MAX_SOUND_BYTES = 8 << 20;
+
+int toLevel(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+Speakers::~Speakers() {
+    if (myState != State::Open)
+        return;
+    myMusic.reset();
+    mySounds.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void Speakers::startMusic(int id, const std::string& path, double volume, double fromMilliseconds, bool loop) {
+    if (!ready())
+        return;
+    myMusic.reset(Mix_LoadMUS(path.c_str()));
+    myMusicId = id;
+    Mix_VolumeMusic(toLevel(volume));
+    if (myMusic)
+        Mix_FadeInMusicPos(myMusic.get(), loop ? -1 : 1, 0, fromMilliseconds / 1000);
+}
+
+void Speakers::startSound(int id, const std::string& path, double volume) {
+    Mix_Chunk* sound = volume > 0 && ready() ? load(path) : nullptr;
+    if (!sound)
+        return;
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0)
+        channel = std::max(Mix_GroupOldest(-1), 0);
+    myChannelIds[channel] = id;
+    Mix_Volume(channel, toLevel(volume));
+    Mix_PlayChannel(channel, sound, 0);
+}
+
+void Speakers::setVolume(int id, double volume) {
+    if (id == myMusicId)
+        Mix_VolumeMusic(toLevel(volume));
+    else if (const int channel = channelOf(id); channel >= 0)
+        Mix_Volume(channel, toLevel(volume));
+}
+
+void Speakers::stop(int id) {
+    if (id == myMusicId)
+        myMusic.reset();
+    else if (const int channel = channelOf(id); channel >= 0)
+        Mix_HaltChannel(channel);
+}
+
+void Speakers::setPaused(bool paused) const {
+    if (myState != State::Open)
+        return;
+    (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    (paused ? Mix_Pause : Mix_Resume)(-1);
+}
+
+bool Speakers::ready() {
+    if (myState == State::Untried) {
+        const bool opened = Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
+        myState = opened ? State::Open : State::Absent;
+        if (opened)
+            Mix_AllocateChannels(CHANNELS);
+        else
+            trace(std::string("no sound: ") + SDL_GetError());
+    }
+    return myState == State::Open;
+}
+
+Mix_Chunk* Speakers::load(const std::string& path) {
+    // Sounds are quick to load again, so a full cache is simply emptied, in a moment of silence.
+    if (mySoundBytes > MAX_SOUND_BYTES && Mix_Playing(-1) == 0) {
+        mySounds.clear();
+        mySoundBytes = 0;
+    }
+    const auto [entry, isNew] = mySounds.try_emplace(path);
+    if (isNew) {
+        entry->second.reset(Mix_LoadWAV(path.c_str()));
+        mySoundBytes += entry->second ? entry->second->alen : 0;
+    }
+    return entry->second.get();
+}
+
+int Speakers::channelOf(int id) const {
+    const auto found = std::ranges::find(myChannelIds, id);
+    return found == myChannelIds.end() ? -1 : static_cast<int>(found - myChannelIds.begin());
+}

@@ -1,0 +1,109 @@
+#include "runtime/platform/Window.h"
+
+#include "runtime/display/Stage.h"
+#include "runtime/render/SoftwareCanvas.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int WIDTH = static_cast<int>(Stage::SCREEN.width);
+constexpr int HEIGHT = static_cast<int>(Stage::SCREEN.height);
+
+int largestMultiple() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return 1;
+    return std::max(1, std::min(desktop.w / WIDTH, desktop.h / HEIGHT));
+}
+
+/// Fits the logical screen into the middle of an area.
+Matrix letterbox(int width, int height) {
+    const double scale = std::min(1.0 * std::max(width, 1) / WIDTH, 1.0 * std::max(height, 1) / HEIGHT);
+    return Matrix::placement({std::floor((width - WIDTH * scale) / 2), std::floor((height - HEIGHT * scale) / 2)},
+                             scale, scale);
+}
+
+bool softwareWanted() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+} // namespace
+
+Window::Window(const std::string& title) {
+    // Otherwise SDL would load the GPU's libraries just to show what was drawn in software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    open(title);
+    if (!softwareWanted()) {
+        myGpu = GpuCanvas::open(*myWindow);
+        // The attempt may have left the window set up for a renderer that it did not get.
+        if (!myGpu)
+            open(title);
+    }
+    SDL_ShowWindow(myWindow.get());
+}
+
+void Window::open(const std::string& title) {
+    const int multiple = largestMultiple();
+    myWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH * multiple,
+                                    HEIGHT * multiple,
+                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!myWindow)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(myWindow.get(), WIDTH / 2, HEIGHT / 2);
+}
+
+void Window::show(DrawList& list) {
+    const Rect changed = list.difference(myShown);
+    if (changed.empty() && !myStale)
+        return;
+    if (myGpu) {
+        const PixelRect all = myGpu->size();
+        myGpu->beginFrame();
+        myPainter->paint(list, *myGpu, letterbox(all.width(), all.height()), all);
+        myGpu->endFrame();
+    } else {
+        paintInSoftware(list, changed);
+    }
+    std::swap(myShown, list);
+    myStale = false;
+}
+
+void Window::paintInSoftware(const DrawList& list, const Rect& changed) {
+    SDL_Surface* surface = SDL_GetWindowSurface(myWindow.get());
+    if (!surface)
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)
+        throw std::runtime_error("cannot draw in the window: the display needs 24-bit colour");
+
+    const Matrix view = letterbox(surface->w, surface->h);
+    PixelRect area = {0, 0, surface->w, surface->h};
+    if (!myStale)
+        area = area.intersected(PixelRect::inside(view.apply(changed)).grown(Painter::BLEED));
+    SoftwareCanvas canvas(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
+    myPainter->paint(list, canvas, view, area);
+    const SDL_Rect updated = {area.left, area.top, area.width(), area.height()};
+    SDL_UpdateWindowSurfaceRects(myWindow.get(), &updated, 1);
+}
+
+void Window::forgetTextures() {
+    myPainter.emplace();
+    invalidate();
+}
+
+Point Window::toLogical(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(myWindow.get(), &width, &height);
+    return letterbox(width, height).inverse().apply(Point{x + 0.5, y + 0.5});
+}
+
+void Window::setHandCursor(bool hand) {
+    if (std::exchange(myHand, hand) == hand)
+        return;
+    if (!myHandCursor)
+        myHandCursor.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    SDL_SetCursor(hand ? myHandCursor.get() : SDL_GetDefaultCursor());
+}

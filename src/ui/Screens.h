@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/Injected.h"
+#include "runtime/Ref.h"
+
+#include <functional>
+#include <string_view>
+
+class Node;
+
+/// How a screen opens one of another folder without including it: `Screens::get().map(node)`. The app fills these in
+/// (app/Wiring.cpp); what is opened answers by Game_Event or by a callback that it is given.
+struct Screens {
+    template <class... Args>
+    using Factory = std::function<Ref<Node>(Args...)>;
+
+    static const Screens& get() { return Injected<const Screens>::get(); }
+
+    // core
+
+    // cutscenes
+    /// A cutscene, by name. It removes itself and dispatches CUTSCENE_FINISH.
+    Factory<std::string_view> cutscene;
+
+    // world
+    /// The world map, with the party on a node.
+    Factory<int> map;
+
+    // battle
+
+    // town
+
+    // talents
+
+    // menus
+
+    // cards
+
+    // defence
+
+    // small games
+};
