@@ -6,7 +6,8 @@ namespace {
 
 /// A factory that hands its arguments to a screen's constructor.
 template <class Screen>
-constexpr auto factory = [](auto&&... args) -> Ref<Node> { return make<Screen>(std::forward<decltype(args)>(args)...); };
+constexpr auto factory =
+    [](auto&&... args) -> Ref<Node> { return make<Screen>(std::forward<decltype(args)>(args)...); };
 
 } // namespace
 

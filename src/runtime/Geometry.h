@@ -26,7 +26,9 @@ struct Rect {
     Point centre() const { return {x + width / 2, y + height / 2}; }
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
-    bool encloses(const Rect& r) const { return r.x >= x && r.right() <= right() && r.y >= y && r.bottom() <= bottom(); }
+    bool encloses(const Rect& r) const {
+        return r.x >= x && r.right() <= right() && r.y >= y && r.bottom() <= bottom();
+    }
     bool intersects(const Rect& other) const { return !intersected(other).empty(); }
 
     Rect intersected(const Rect& other) const {

@@ -72,7 +72,7 @@ public:
 
     /// The same for an event that knows its own type.
     template <class Event>
-        requires requires(Event event) { event.type->name; }
+    requires requires(Event event) { event.type->name; }
     void dispatch(const Event& event) { callListeners(event.type, &event); }
 
     /// Calls one of this object's methods every frame from the next on. Adding it again changes nothing.

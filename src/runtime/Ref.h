@@ -45,8 +45,7 @@ public:
     Ref(const Ref& other) : Ref(other.myObject, other.myCounted) {}
     Ref(Ref&& other) noexcept { swap(other); }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     ~Ref() {
         if (myCounted)
@@ -108,8 +107,7 @@ public:
         }
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Weak(const Ref<U>& object) : Weak(object.get()) {}
+    requires std::convertible_to<U*, T*> Weak(const Ref<U>& object) : Weak(object.get()) {}
 
     T* get() const { return myLife.expired() ? nullptr : myObject; }
     T& operator*() const { return *get(); }

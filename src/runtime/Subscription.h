@@ -34,7 +34,7 @@ struct Listener : Callback<const void*> {
 
 struct FrameHandler : Callback<> {
     /// The bytes of a member function pointer, which tell one of an owner's handlers from another.
-    using Method = std::array<char, sizeof(void(Counted::*)())>;
+    using Method = std::array<char, sizeof(void (Counted::*)())>;
 
     Method method{};
     long firstFrame = 0;

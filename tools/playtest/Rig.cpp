@@ -84,7 +84,8 @@ std::optional<Rig::VisibleText> Rig::findText(std::string_view wanted) {
     const std::vector<VisibleText> visible = texts();
     auto found = std::ranges::find(visible, wanted, &VisibleText::text);
     if (found == visible.end())
-        found = std::ranges::find_if(visible, [&](const auto& seen) { return seen.text.find(wanted) != std::string::npos; });
+        found = std::ranges::find_if(visible,
+                                     [&](const auto& seen) { return seen.text.find(wanted) != std::string::npos; });
     return found == visible.end() ? std::nullopt : std::optional(*found);
 }
 

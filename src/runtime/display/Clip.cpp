@@ -26,8 +26,8 @@ Pose poseAt(const LayerAsset& layer, int frame) {
 
     const double share = eased(next->ease, static_cast<double>(frame - last.frame) / (next->frame - last.frame));
     Pose pose = last.pose;
-    for (const auto property : {&Pose::x, &Pose::y, &Pose::scaleX, &Pose::scaleY, &Pose::rotation, &Pose::alpha,
-                                &Pose::tint, &Pose::reveal})
+    for (const auto property :
+         {&Pose::x, &Pose::y, &Pose::scaleX, &Pose::scaleY, &Pose::rotation, &Pose::alpha, &Pose::tint, &Pose::reveal})
         pose.*property += (next->pose.*property - pose.*property) * share;
     return pose;
 }

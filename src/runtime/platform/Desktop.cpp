@@ -53,7 +53,8 @@ public:
 /// Feeds the machine's events to a runtime, steps it on time and shows what it draws.
 class MainLoop : public Host {
 public:
-    MainLoop(const Library& library, const std::string& title) : myWindow(title), myRuntime(library, *this, &mySpeakers) {}
+    MainLoop(const Library& library, const std::string& title)
+        : myWindow(title), myRuntime(library, *this, &mySpeakers) {}
 
     void run() {
         Clock::time_point due = Clock::now();

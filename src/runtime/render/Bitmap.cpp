@@ -50,8 +50,8 @@ Bitmap Bitmap::load(const std::string& path) {
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(myPixels.get(), myWidth, myHeight, 32, myWidth * 4,
-                                                             SDL_PIXELFORMAT_RGB888));
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(myPixels.get(), myWidth, myHeight, 32, myWidth * 4, SDL_PIXELFORMAT_RGB888));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "runtime/render/Bitmap.h"
 
+#include <utility>
+
 namespace {
 
 struct Textures : Bitmap::Upload {

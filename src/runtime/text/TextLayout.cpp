@@ -70,7 +70,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& textStyle) : seri
     const auto leftOf = [&](double width) {
         const double spare = box.width - 2 * GUTTER - width;
         // A line that is too long gives up the gutters before it loses its end.
-        return std::max(0.0, GUTTER + std::min(spare / 2, 0.0) + std::max(spare, 0.0) * static_cast<int>(style.align) / 2);
+        return std::max(0.0,
+                        GUTTER + std::min(spare / 2, 0.0) + std::max(spare, 0.0) * static_cast<int>(style.align) / 2);
     };
     ink = {leftOf(widest), GUTTER, widest, lineCount * lineHeight};
     overflows = widest > box.width;

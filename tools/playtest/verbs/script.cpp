@@ -1,5 +1,5 @@
-#include "playtest/Registry.h"
 #include "playtest/Script.h"
+#include "playtest/Registry.h"
 
 #include <fstream>
 #include <iostream>

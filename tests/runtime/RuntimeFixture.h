@@ -1,0 +1,73 @@
+#pragma once
+
+#include "runtime/Runtime.h"
+#include "runtime/platform/Desktop.h"
+#include "support/ScriptedRandom.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+/// A bare runtime with a library of a few made-up clips and sounds, and the real font.
+class RuntimeFixture : public testing::Test, private Host {
+protected:
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            runtime.step();
+    }
+
+    void send(Input::Kind kind, Point at = {}) {
+        runtime.post({kind, at});
+        step();
+    }
+
+    void click(Point at) {
+        send(Input::Kind::Press, at);
+        send(Input::Kind::Release, at);
+    }
+
+    /// A handler that writes `word` into the log.
+    auto note(const std::string& word) {
+        return [this, word] { log += word + " "; };
+    }
+
+    std::string takeLog() { return std::exchange(log, {}); }
+
+private:
+    static std::string writeLibrary(const std::string& folder) {
+        using Action = FrameAction::Kind;
+        const LayerAsset square = {.kind = LayerAsset::Kind::Fill,
+                                   .lastFrame = 9,
+                                   .area = {0, 0, 10, 10},
+                                   .keys = {{.frame = 1}, {.frame = 5, .pose = {.x = 40}}}};
+        const LayerAsset guest = {
+            .kind = LayerAsset::Kind::Clip, .shows = "spinner", .name = "guest", .lastFrame = 3, .keys = {Keyframe{}}};
+        const Library real(Desktop::libraryFolder("orvanta"));
+        std::filesystem::copy_file(real.path(real.file("fontMain")->file), folder + "/font");
+        Library::writeIndex(
+            folder,
+            {.clips =
+                 {{.name = "flash", .actions = {{1, Action::Sound, {}, "beep"}, {1, Action::Remove}}},
+                  {.name = "spinner", .frameCount = 4},
+                  {.name = "poses",
+                   .frameCount = 9,
+                   .labels = {{"idle", 2}, {"attack", 5}},
+                   .actions = {{1, Action::Stop}, {4, Action::Jump, {2}}, {5, Action::Jump, {6, 8}}, {7, Action::Stop}},
+                   .layers = {square, guest}}},
+             .sounds = {{.name = "beep", .milliseconds = 100}, {.name = "tune", .milliseconds = 1000}},
+             .files = {{.name = "fontMain", .file = "font"}}});
+        return folder;
+    }
+
+    void openUrl(const std::string& /*url*/) override {}
+    void copyToClipboard(const std::string& /*text*/) override {}
+    void keepAwake(bool /*awake*/) override {}
+    void quit() override {}
+
+    TemporaryFolder myFolder;
+    Library myLibrary{writeLibrary(myFolder.path())};
+
+protected:
+    std::string log;
+    ScriptedRandom random;
+    Runtime runtime{myLibrary, *this};
+};
