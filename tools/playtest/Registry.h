@@ -64,5 +64,8 @@ using Verb = Registered<struct VerbTag, void(Rig&, const Arguments&)>;
 /// A script's `open NAME ...`, in openers/: puts up a scene or a window directly, or sets the party up for one.
 using Opener = Registered<struct OpenerTag, void(Rig&, const Arguments&)>;
 
+/// Plays a scene at its busiest, from the title on, for `playtest bench` to time; in openers/ too.
+using BusyMoment = Registered<struct BusyMomentTag, void(Rig&)>;
+
 /// The asset names that one of the game's tables refers to, for `playtest library`; in openers/ too.
 using TableAssets = Registered<struct TableAssetsTag, std::vector<std::string>()>;

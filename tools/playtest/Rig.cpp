@@ -52,7 +52,10 @@ void Rig::wait(int frames) {
         calendar.date -= milliseconds();
         ++myFrames;
         calendar.date += milliseconds();
-        myRuntime->step();
+        if (aroundFrame)
+            aroundFrame([this] { myRuntime->step(); });
+        else
+            myRuntime->step();
     }
 }
 

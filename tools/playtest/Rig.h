@@ -72,6 +72,9 @@ public:
     /// Every name that has been met as a stand-in or as a silence.
     std::set<std::string> missingAssets() const;
 
+    /// When set, it is handed each frame to run, so that it can time it or look at the game afterwards.
+    std::function<void(const std::function<void()>& runFrame)> aroundFrame;
+
     /// Keeps pace with the frames, and can be set forward.
     ManualCalendar calendar;
     // What the game has asked of the machine.
