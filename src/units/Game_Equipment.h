@@ -6,8 +6,8 @@
 #include "units/DB_StatusEffects.h"
 #include "units/ItemIds.h"
 
+#include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,7 +88,7 @@ public:
 
     /// The ids that have to come off when this piece is put on.
     const std::vector<int>& getFamily() const { return family; }
-    void addFamily(std::span<const int> ids) { family.insert(family.end(), ids.begin(), ids.end()); }
+    void addFamily(std::initializer_list<int> ids) { family.insert(family.end(), ids); }
     /// The help line that names the pieces which this one has displaced; empty when there are none.
     std::string describeIncompatible(const std::vector<Game_Inventory>& displaced) const;
 

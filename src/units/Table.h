@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/Random.h"
+
+#include <initializer_list>
+#include <iterator>
+
+/// A value at level 1, and what each further level adds to it.
+struct Growth {
+    double base = 0;
+    double inc = 0;
+};
+
+/// The row of a table that has this id, or null.
+template <class Rows>
+constexpr auto findRow(const Rows& rows, int id) -> decltype(std::data(rows)) {
+    for (const auto& row : rows)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+/// One of the ids, all alike in chance, from one draw.
+inline int pickOne(std::initializer_list<int> ids) {
+    return std::data(ids)[Random::below(static_cast<int>(ids.size()))];
+}
