@@ -1,7 +1,10 @@
 #include "core/DB_Data.h"
 
+#include "core/Game_Object.h"
 #include "core/Game_System.h"
+#include "core/ObjectIds.h"
 #include "runtime/Random.h"
+#include "units/Game_Unit.h"
 
 #include <cmath>
 #include <numbers>
@@ -52,6 +55,10 @@ std::string parseTime(double time) {
     const int hundredths = round(time / 10);
     const int seconds = hundredths / 100;
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60) + ":" + twoDigits(hundredths % 100);
+}
+
+bool itemMaster(const Game_Object& spell, const Game_Unit& unit) {
+    return spell.getType() != DB_Object::tSPELL && unit.hasStatus(DB_StatusEffects::ITEMPLUS);
 }
 
 void init() {

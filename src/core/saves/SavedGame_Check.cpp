@@ -1,0 +1,108 @@
+#include "core/saves/SavedGame.h"
+
+#include "core/DB_Object.h"
+#include "core/saves/DamagedSave.h"
+#include "core/saves/SaveKeys.h"
+#include "enemies/DB_Enemy_Bestiary.h"
+#include "minigames/cards/DB_Card.h"
+#include "minigames/pet/PetIds.h"
+#include "talents/TalentIds.h"
+#include "town/DB_Events.h"
+#include "units/DB_Spells.h"
+#include "world/DB_Map.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MAX_LIMIT = 3;
+/// The length of the longest talent grid.
+constexpr int MAX_TALENT_NODES = 27;
+constexpr int LAST_PET_PART = 10;
+constexpr int LAST_DEFENCE_LEVEL = 7;
+/// A rare fish's id is ten times its fishing spot plus its number there.
+constexpr int rareFish[] = {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43, 51, 52, 53, 54, 55, 56};
+/// Hiro and Duzeraz. The other special opponents, the kings, go by their cards' ids.
+constexpr int namedDuelists[] = {9, 10};
+
+constexpr auto within(int first, int last) {
+    return [first, last](int number) { return number >= first && number <= last; };
+}
+
+template <class Items, class Test>
+void checkEach(const Items& items, Test isSound, std::string_view what) {
+    DamagedSave::unless(std::ranges::all_of(items, isSound), what);
+}
+
+bool isObject(int id, int kind) {
+    return DB_Object::getType(id) == kind && DB_Object::exists(id) && id != DB_Pet::PET_UNLOCK;
+}
+
+bool isWearable(Game_Inventory slot, int kind) {
+    return slot.id == -1 || isObject(slot.id, kind);
+}
+
+bool isStatus(Game_Inventory status) {
+    return within(0, DB_StatusEffects::NUM_STATUSES - 1)(status.id);
+}
+
+bool isQuestOrNone(int id) {
+    return id == DB_Events::NO_QUEST || DB_Events::isQuest(id);
+}
+
+void checkHero(const Game_Hero& hero) {
+    DamagedSave::unless(isWearable(hero.getEWeapon(), DB_Object::tWEAPON), "a hero's weapon");
+    for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+        DamagedSave::unless(isWearable(hero.getEArmor(slot), DB_Object::tARMOR), "a hero's armour");
+    DamagedSave::unless(within(1, Game_Hero::NUM_ARMOR_SLOTS)(hero.getArmorFlag()), "a hero's armour slots");
+    DamagedSave::unless(within(0, MAX_LIMIT)(hero.getLimit()), "a hero's ultimate");
+    checkEach(hero.getSpells(), DB_Spells::exists, "a hero's spells");
+    checkEach(hero.getAutoStatus(), isStatus, "a hero's opening statuses");
+    checkEach(hero.getCritStatus(), isStatus, "a hero's low-HP statuses");
+    checkEach(hero.getTalentSequence(), within(0, DB_Talent::NUM_TALENTS - 1), "a hero's talent order");
+    checkEach(hero.getTalent(), within(DB_Talent::TALENT_LOCKED, MAX_TALENT_NODES), "a hero's talents");
+}
+
+void checkBags(const Game_Hero_Data& data) {
+    for (const SaveKeys::BagKey& bag : SaveKeys::bags) {
+        const auto belongs = [&bag](Game_Inventory pair) { return isObject(pair.id, bag.kind); };
+        checkEach(data.getInv(bag.kind), belongs, bag.key);
+    }
+}
+
+void checkProgress(const Game_Hero_Data& data) {
+    const auto isStage = within(DB_Events::CS_INTRO, DB_Events::CS_AFTER);
+    const auto isChest = [](int id) { return id >= Game_Hero_Data::ROOM_CHEST; };
+    checkEach(data.getQuestArr(), isQuestOrNone, "qQuest");
+    DamagedSave::unless(isQuestOrNone(data.getMainQuest()), "qMainQuest");
+    DamagedSave::unless(isQuestOrNone(data.getSideQuest()), "qSideQuest");
+    DamagedSave::unless(isStage(data.getCSMQStatus()), "csMQStatus");
+    DamagedSave::unless(isStage(data.getCSSQStatus()), "csSQStatus");
+    DamagedSave::unless(DB_Map::isNode(data.getCurrMap()), "mCurrMap");
+    checkEach(data.getTreasureData(), isChest, "treasure");
+    checkEach(data.getBestiary(), DB_Enemy::isRecordable, "bestiary");
+    checkEach(data.getHelp(), within(DB_Events::TUT_PET, DB_Events::TUT_CARD), "help");
+}
+
+void checkMinigames(const Game_Hero_Data& data) {
+    const auto isRareFish = [](int id) { return hasId(rareFish, id); };
+    const auto isCardOrNone = [](int id) { return id == DB_Card::NO_CARD || DB_Card::isCard(id); };
+    const auto isDuelist = [](int id) { return hasId(namedDuelists, id) || DB_Card::isCard(id); };
+    checkEach(data.getArrPet(), within(0, LAST_PET_PART), "the pet's parts");
+    checkEach(data.getArrRTS(), within(0, LAST_DEFENCE_LEVEL), "the defence level");
+    checkEach(data.getArrFish(), isRareFish, "the fish caught");
+    checkEach(data.getDeck(), isCardOrNone, "deck");
+    DamagedSave::unless(std::ssize(data.getCardStatus()) <= DB_Card::NUM_D, "cardStatus");
+    checkEach(data.getCardEvents(), isDuelist, "cardEvents");
+}
+
+} // namespace
+
+void SavedGame::check() const {
+    DamagedSave::unless(!party.empty(), "arrHero");
+    std::ranges::for_each(party, checkHero);
+    std::ranges::for_each(bench, checkHero);
+    checkBags(data);
+    checkProgress(data);
+    checkMinigames(data);
+}
