@@ -27,7 +27,7 @@ bool exists(int id) {
     case tARMOR: return DB_Armors::exists(id);
     case tSPELL: return DB_Spells::exists(id);
     case tPET: return DB_Pet::exists(id);
-    case tCARD: return DB_Card::exists(id);
+    case tCARD: return DB_Card::isCard(id);
     default: return DB_Items::exists(id);
     }
 }

@@ -282,7 +282,7 @@ struct GainRow {
 };
 
 constexpr GainRow gains[] = {
-    {.id = STATHP, .hp = 10},    {.id = STATMP, .mp = 5},
+    {.id = STATHP, .hp = 10},     {.id = STATMP, .mp = 5},
     {.id = STATATK, .attack = 3}, {.id = STATMAG, .magic = 3},
     {.id = STATSPD, .speed = 3},  {.id = STATALL, .hp = 10, .mp = 5, .attack = 3, .magic = 3, .speed = 3},
 };

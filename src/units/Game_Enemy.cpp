@@ -17,7 +17,8 @@ Game_Enemy::Game_Enemy() {
 void Game_Enemy::setEnStats(const StatRank& rank, double hp, double atk, double mag, double spd, double exp,
                             double gold) {
     initHP(static_cast<int>(rank.hp * hp));
-    setStats(static_cast<int>(rank.power / atk), static_cast<int>(rank.power / mag), static_cast<int>(rank.speed * spd));
+    setStats(static_cast<int>(rank.power / atk), static_cast<int>(rank.power / mag),
+             static_cast<int>(rank.speed * spd));
     setEXP(static_cast<int>(rank.sp * exp));
     setGoldDrop(static_cast<int>(rank.gold * gold));
 }

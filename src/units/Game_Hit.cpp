@@ -239,7 +239,8 @@ void Game_Hit::showOutcome(int damage, int mpLoss) {
     }
 
     if (mpLoss != 0)
-        myTarget.showText(std::to_string(std::abs(mpLoss)), mpLoss > 0 ? UnitView::MPLOSS : UnitView::MPGAIN, MP_TEXT_Y);
+        myTarget.showText(std::to_string(std::abs(mpLoss)), mpLoss > 0 ? UnitView::MPLOSS : UnitView::MPGAIN,
+                          MP_TEXT_Y);
     myTarget.showStatuses();
     myTarget.showHP();
 }

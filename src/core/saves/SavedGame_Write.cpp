@@ -29,9 +29,10 @@ StoreValue plain(const std::optional<T>& value) {
 void writeHero(StoreRecord& save, const Game_Hero& hero) {
     const std::string prefix = SaveKeys::heroPrefix(hero.getHeroID());
     const Game_Hero::SaveStats stats = hero.getSaveStats();
-    save[prefix + "Stats"] = StoreList{plain(stats.name),  plain(stats.sp),        plain(stats.maxHP),  plain(stats.hp),
-                                       plain(stats.maxMP), plain(stats.mp),        plain(stats.attack), plain(stats.magic),
-                                       plain(stats.speed), plain(stats.armorFlag), plain(stats.limit)};
+    save[prefix + "Stats"] =
+        StoreList{plain(stats.name),  plain(stats.sp),        plain(stats.maxHP),  plain(stats.hp),
+                  plain(stats.maxMP), plain(stats.mp),        plain(stats.attack), plain(stats.magic),
+                  plain(stats.speed), plain(stats.armorFlag), plain(stats.limit)};
     if (SaveKeys::isGuest(hero.getHeroID()))
         return;
     save[prefix + "Equip"] = plain(hero.getEquipData());

@@ -57,8 +57,9 @@ bool exists(int id) {
 Game_Object getItem(int id) {
     if (!exists(id))
         return Game_Object();
-    Game_Object item(id == PET_UNLOCK ? "Pet Slime"
-                                      : std::string("Pet ") + slotNames[slotOf(id)] + " " + std::to_string(numberOf(id)));
+    Game_Object item(id == PET_UNLOCK
+                         ? "Pet Slime"
+                         : std::string("Pet ") + slotNames[slotOf(id)] + " " + std::to_string(numberOf(id)));
     item.setDescription("Pet Item");
     item.setPrice(PART_PRICE);
     item.setType(DB_Object::tPET);
