@@ -9,7 +9,8 @@ const std::string VIEW = "viewBox='0 0 8 8'";
 TEST_F(BakeTest, TouchingOneDrawingBakesOnlyWhatDependsOnIt) {
     const auto writeSheet = [&](const std::string& width) {
         write("art/icons.svg", svg(VIEW, "<include href='/_kit.svg'/><svg id='gem'><use href='#stone'/></svg>"
-                                         "<svg id='bar'><rect height='2' width='" + width + "'/></svg>"));
+                                         "<svg id='bar'><rect height='2' width='" +
+                                             width + "'/></svg>"));
     };
     write("art/_kit.svg", svg("", "<defs><circle id='stone' r='4'/></defs>"));
     write("art/card.svg", svg(VIEW, "<picture name='gem' transform='scale(.5)'/>"));

@@ -36,7 +36,8 @@ TEST_F(ClipsTest, LabelsActionsAndKeysBecomeFrames) {
     EXPECT_EQ(std::tuple(leaf.kind, leaf.firstFrame, leaf.lastFrame), std::tuple(Picture, 5, 9));
     EXPECT_EQ(std::tuple(door.layers.at(1).kind, door.layers.at(1).lastFrame), std::tuple(Clip, 7));
     const Keyframe& last = leaf.keys.at(2);
-    EXPECT_EQ(std::tuple(last.pose.x, last.pose.scaleX, last.pose.scaleY, last.ease), std::tuple(3, 2, 4, Ease::BackOut));
+    EXPECT_EQ(std::tuple(last.pose.x, last.pose.scaleX, last.pose.scaleY, last.ease),
+              std::tuple(3, 2, 4, Ease::BackOut));
 }
 
 TEST_F(ClipsTest, AClipTakesAfterAnotherWithItsOwnVars) {
