@@ -103,7 +103,7 @@ std::string describe(const AchievementRow& row) {
 } // namespace
 
 std::optional<Game_Object> getAchievement(int id) {
-    const AchievementRow* row = rowWithId(achievements, id);
+    const AchievementRow* row = findRow(achievements, id);
     if (!row)
         return std::nullopt;
     Game_Object record{std::string(row->name)};
@@ -113,7 +113,7 @@ std::optional<Game_Object> getAchievement(int id) {
 }
 
 int getGoal(int id) {
-    const AchievementRow* row = rowWithId(achievements, id);
+    const AchievementRow* row = findRow(achievements, id);
     return row ? row->goal : 1;
 }
 

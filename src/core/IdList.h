@@ -19,7 +19,7 @@ inline bool addIdOnce(std::vector<int>& ids, int id) {
 
 /// The row of a table that has this id, or null.
 template <class Rows>
-constexpr auto rowWithId(const Rows& rows, int id) -> decltype(&*std::begin(rows)) {
+constexpr auto findRow(const Rows& rows, int id) -> decltype(&*std::begin(rows)) {
     const auto found = std::find_if(std::begin(rows), std::end(rows), [id](const auto& row) { return row.id == id; });
     return found == std::end(rows) ? nullptr : &*found;
 }

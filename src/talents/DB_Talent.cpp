@@ -28,7 +28,7 @@ constexpr std::string_view numerals[MAX_LEVEL] = {"I", "II", "III", "IV", "V"};
 
 template <class Looks>
 Look lookOf(const Looks& looks, int id) {
-    const Look* look = rowWithId(looks, id);
+    const Look* look = findRow(looks, id);
     return look ? *look : Look{};
 }
 

@@ -9,8 +9,8 @@ namespace DB_Events {
 namespace {
 
 const Game_Quest* findQuest(int id) {
-    const Game_Quest* main = rowWithId(mainQuests(), id);
-    return main ? main : rowWithId(sideQuests(), id);
+    const Game_Quest* main = findRow(mainQuests(), id);
+    return main ? main : findRow(sideQuests(), id);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IdList.h"
 #include "runtime/Random.h"
 
 #include <initializer_list>
@@ -10,15 +11,6 @@ struct Growth {
     double base = 0;
     double inc = 0;
 };
-
-/// The row of a table that has this id, or null.
-template <class Rows>
-constexpr auto findRow(const Rows& rows, int id) -> decltype(std::data(rows)) {
-    for (const auto& row : rows)
-        if (row.id == id)
-            return &row;
-    return nullptr;
-}
 
 /// One of the ids, all alike in chance, from one draw.
 inline int pickOne(std::initializer_list<int> ids) {

@@ -9,7 +9,9 @@
 using namespace DB_Map;
 
 TEST(DB_Map, EveryRoadHasAWayBack) {
-    const auto linksOf = [](const Game_Map_Node& node) { return std::array{node.up, node.down, node.left, node.right}; };
+    const auto linksOf = [](const Game_Map_Node& node) {
+        return std::array{node.up, node.down, node.left, node.right};
+    };
     const std::vector<Game_Map_Node> nodes = createNodes();
     ASSERT_EQ(nodes.size(), 83);
     std::array<int, 3> kinds{};

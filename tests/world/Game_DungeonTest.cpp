@@ -54,8 +54,11 @@ TEST(Game_Dungeon, TheArenaAndTheTowersAreFixed) {
 TEST(Game_Dungeon, StartAndEndHaveOneDoorAndTheBudgetIsSpent) {
     const struct {
         int width, height, start, end, turns, rooms;
-    } shapes[] = {{3, 3, MIDDLE, RANDOM, 75, 10}, {7, 5, WEST, EAST, 75, 27}, {9, 1, WEST, EAST, 50, 8},
-                  {4, 7, SOUTH, NORTH, 25, 18},   {8, 2, EAST, WEST, 50, 10}};
+    } shapes[] = {{3, 3, MIDDLE, RANDOM, 75, 10},
+                  {7, 5, WEST, EAST, 75, 27},
+                  {9, 1, WEST, EAST, 50, 8},
+                  {4, 7, SOUTH, NORTH, 25, 18},
+                  {8, 2, EAST, WEST, 50, 10}};
     for (const auto [width, height, start, end, turns, rooms] : shapes) {
         for (int seed = 101; seed <= 199; ++seed) {
             const Game_Dungeon floor(seed * 16 + 2, 0, width, height, start, end, turns, rooms);

@@ -68,7 +68,7 @@ int Party_Bags::numInventory(int id, int level) const {
         return 0;
     if (isEquipment(kind))
         return static_cast<int>(std::ranges::count(getInv(kind), Game_Inventory{id, level}));
-    const Game_Inventory* held = rowWithId(getInv(kind), id);
+    const Game_Inventory* held = findRow(getInv(kind), id);
     return held ? held->level : 0;
 }
 

@@ -85,7 +85,7 @@ void Party_Bestiary::addBestiary(int id) {
     for (const Companion& row : companions)
         if (row.id == id)
             addIdOnce(myBestiary, row.companion);
-    if (const Trophy* trophy = rowWithId(trophies, id))
+    if (const Trophy* trophy = findRow(trophies, id))
         Game_System::addAchievement(trophy->achievement);
     if (hasId(DB_Enemy::getAchBestiary(), id))
         Game_System::addAchievement(ACH_BESTIARY);

@@ -34,12 +34,16 @@ void checkEach(const Items& items, Test isSound, std::string_view what) {
     DamagedSave::unless(std::ranges::all_of(items, isSound), what);
 }
 
-bool isObject(int id, int kind) {
+bool isObject(Game_Inventory pair, int kind) {
+    const auto [id, level] = pair;
+    const bool isEquipment = kind == DB_Object::tWEAPON || kind == DB_Object::tARMOR;
+    if (isEquipment && level < 0)
+        return false;
     return DB_Object::getType(id) == kind && DB_Object::exists(id) && id != DB_Pet::PET_UNLOCK;
 }
 
 bool isWearable(Game_Inventory slot, int kind) {
-    return slot.id == -1 || isObject(slot.id, kind);
+    return slot.id == -1 || isObject(slot, kind);
 }
 
 bool isStatus(Game_Inventory status) {
@@ -65,7 +69,7 @@ void checkHero(const Game_Hero& hero) {
 
 void checkBags(const Game_Hero_Data& data) {
     for (const SaveKeys::BagKey& bag : SaveKeys::bags) {
-        const auto belongs = [&bag](Game_Inventory pair) { return isObject(pair.id, bag.kind); };
+        const auto belongs = [&bag](Game_Inventory pair) { return isObject(pair, bag.kind); };
         checkEach(data.getInv(bag.kind), belongs, bag.key);
     }
 }

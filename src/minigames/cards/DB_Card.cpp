@@ -307,7 +307,7 @@ Game_Card hiro() {
 } // namespace
 
 bool isCard(int id) {
-    return id == CARD_HIRO || rowWithId(cards, id) != nullptr;
+    return id == CARD_HIRO || findRow(cards, id) != nullptr;
 }
 
 std::vector<int> allCards() {
@@ -319,7 +319,7 @@ std::vector<int> allCards() {
 }
 
 Game_Card getCard(int id) {
-    const CardRow* row = rowWithId(cards, id);
+    const CardRow* row = findRow(cards, id);
     Game_Card card = row ? build(*row) : id == CARD_HIRO ? hiro() : Game_Card();
     card.setupCard();
     return card;

@@ -26,7 +26,7 @@ TEST_F(Bags, StacksGrowShrinkAndVanish) {
 
 TEST_F(Bags, RewardsGoWhereTheyBelong) {
     DB_Data::startingParty();
-    const Bag rewards = {{tGOLD, 250}, {tAP, 10},  {tINVALID, 7}, {tCLASS, 2}, {DB_Pet::PET_UNLOCK, 1},
+    const Bag rewards = {{tGOLD, 250}, {tAP, 10}, {tINVALID, 7}, {tCLASS, 2}, {DB_Pet::PET_UNLOCK, 1},
                          {700, 1},     {1682, 1}, {2000, 2}};
     for (const Game_Inventory reward : rewards)
         data().addInventory(reward);

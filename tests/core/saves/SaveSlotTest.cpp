@@ -231,67 +231,70 @@ TEST_F(Saves, MissingCardsAndOptionsTakeTheirDefaults) {
 }
 
 TEST_F(Saves, ADamagedSlotChangesNothing) {
-    forEach(
-        {
-            [&] { saved()["gold"] = 2147483648.; },
-            [&] { saved()["gold"] = 1.5; },
-            [&] { saved()["dt"] = 1e300; },
-            [&] { list("invHeal").pop_back(); },
-            [&] { list("invHeal")[0] = 1199.; },
-            [&] { list("invHeal")[0] = 201.; },
-            [&] { list("invCard")[0] = 2999.; },
-            [&] { list("invPet")[0] = 1699.; },
-            [&] { list("qQuest")[0] = 999.; },
-            [&] { saved()["qMainQuest"] = 999.; },
-            [&] { saved()["qSideQuest"] = -2.; },
-            [&] { saved()["mCurrMap"] = 83.; },
-            [&] { saved()["csSQStatus"] = 3.; },
-            [&] { list("mMapNodes")[0] = 1.; },
-            [&] { list("mMapNodes").emplace_back(true); },
-            [&] { list("treasure")[0] = 5.; },
-            [&] { list("bestiary")[0] = 9.; },
-            [&] { list("arrMinigames").pop_back(); },
-            [&] { minigame(Party_Minigames::MG_PET)[0] = 11.; },
-            [&] { minigame(Party_Minigames::MG_SKI).pop_back(); },
-            [&] { minigame(Party_Minigames::MG_RTS)[0] = 8.; },
-            [&] { minigame(Party_Minigames::MG_FISH)[0] = 14.; },
-            [&] { list("deck").pop_back(); },
-            [&] { list("deck")[0] = 1100.; },
-            [&] { list("ach").pop_back(); },
-            [&] { list("arrHero").clear(); },
-            [&] { list("arrHero")[3] = 10.; },
-            [&] { list("HERO1Stats")[0] = 5.; },
-            [&] { list("HERO1Stats")[9] = 4.; },
-            [&] { list("HERO1Stats")[10] = 4.; },
-            [&] { list("HERO1Equip")[0] = 527.; },
-            [&] { list("HERO4Equip")[2] = 52117.; },
-            [&] { list("HERO1Skills")[0] = 1100.; },
-            [&] { list("HERO1AutoStatus")[0] = 38.; },
-            [&] { list("HERO1CritStatus").pop_back(); },
-            [&] { list("HERO1Sequence")[0] = 30.; },
-            [&] { list("HERO1Talent")[0] = -2.; },
-            [&] { list("HERO1StatusResist").pop_back(); },
-            [&] { store.entries.at("KZ4Save1") = {.state = State::Damaged, .record = {}}; },
-        },
-        [&] { expectRefused(); });
+    forEach({
+                [&] { saved()["gold"] = 2147483648.; },
+                [&] { saved()["gold"] = 1.5; },
+                [&] { saved()["dt"] = 1e300; },
+                [&] { list("invHeal").pop_back(); },
+                [&] { list("invHeal")[0] = 1199.; },
+                [&] { list("invHeal")[0] = 201.; },
+                [&] { list("invCard")[0] = 2999.; },
+                [&] { list("invPet")[0] = 1699.; },
+                [&] { list("qQuest")[0] = 999.; },
+                [&] { saved()["qMainQuest"] = 999.; },
+                [&] { saved()["qSideQuest"] = -2.; },
+                [&] { saved()["mCurrMap"] = 83.; },
+                [&] { saved()["csSQStatus"] = 3.; },
+                [&] { list("mMapNodes")[0] = 1.; },
+                [&] { list("mMapNodes").emplace_back(true); },
+                [&] { list("treasure")[0] = 5.; },
+                [&] { list("bestiary")[0] = 9.; },
+                [&] { list("arrMinigames").pop_back(); },
+                [&] { minigame(Party_Minigames::MG_PET)[0] = 11.; },
+                [&] { minigame(Party_Minigames::MG_SKI).pop_back(); },
+                [&] { minigame(Party_Minigames::MG_RTS)[0] = 8.; },
+                [&] { minigame(Party_Minigames::MG_FISH)[0] = 14.; },
+                [&] { list("deck").pop_back(); },
+                [&] { list("deck")[0] = 1100.; },
+                [&] { list("ach").pop_back(); },
+                [&] { list("arrHero").clear(); },
+                [&] { list("arrHero")[3] = 10.; },
+                [&] { list("HERO1Stats")[0] = 5.; },
+                [&] { list("HERO1Stats")[9] = 4.; },
+                [&] { list("HERO1Stats")[10] = 4.; },
+                [&] { list("HERO1Equip")[0] = 527.; },
+                [&] { list("HERO1Equip")[1] = -2e9; },
+                [&] { list("HERO4Equip")[2] = 52117.; },
+                [&] { list("HERO1Skills")[0] = 1100.; },
+                [&] { list("HERO1AutoStatus")[0] = 38.; },
+                [&] { list("HERO1CritStatus").pop_back(); },
+                [&] { list("HERO1Sequence")[0] = 30.; },
+                [&] { list("HERO1Talent")[0] = -2.; },
+                [&] { list("HERO1StatusResist").pop_back(); },
+                [&] { store.entries.at("KZ4Save1") = {.state = State::Damaged, .record = {}}; },
+            },
+            [&] { expectRefused(); });
 }
 
 TEST_F(Saves, AnOddSlotIsStillGood) {
-    forEach(
-        {
-            [&] { list("mMapNodes").resize(80); },
-            [&] { list("treasure") = numbers({11, 11}); },
-            [&] { list("qQuest") = numbers({101, 101}); },
-            [&] { saved()["itemCollect"] = -4.; },
-            [&] { saved()["itemCollectDate"] = StoreValue(); },
-            [&] { list("HERO1ElementResist")[1] = -50.; },
-            [&] { list("HERO1StatusResist")[0] = 210.; },
-            [&] { list("HERO1Stats")[0] = ""; },
-            [&] { list("HERO1Stats")[0] = "Дракон 竜"; },
-            [&] { saved()["somethingNew"] = true; },
-        },
-        [&] {
-            EXPECT_TRUE(reload());
-            EXPECT_EQ(data().getMapNodes().size(), 83);
-        });
+    forEach({
+                [&] { list("mMapNodes").resize(80); },
+                [&] {
+                    list("treasure") = numbers({11, 11});
+                },
+                [&] {
+                    list("qQuest") = numbers({101, 101});
+                },
+                [&] { saved()["itemCollect"] = -4.; },
+                [&] { saved()["itemCollectDate"] = StoreValue(); },
+                [&] { list("HERO1ElementResist")[1] = -50.; },
+                [&] { list("HERO1StatusResist")[0] = 210.; },
+                [&] { list("HERO1Stats")[0] = ""; },
+                [&] { list("HERO1Stats")[0] = "Дракон 竜"; },
+                [&] { saved()["somethingNew"] = true; },
+            },
+            [&] {
+                EXPECT_TRUE(reload());
+                EXPECT_EQ(data().getMapNodes().size(), 83);
+            });
 }

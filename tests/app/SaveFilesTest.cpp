@@ -1,0 +1,31 @@
+#include "core/saves/SaveSlot.h"
+#include "runtime/platform/FileStore.h"
+#include "support/FreshGame.h"
+#include "support/TemporaryFolder.h"
+#include "units/ArmorIds.h"
+#include "units/DB_Hero.h"
+
+#include <filesystem>
+
+using SaveFiles = FreshGame;
+
+TEST_F(SaveFiles, AGameSurvivesTheDiskAndATornFileIsRefused) {
+    const TemporaryFolder folder;
+    FileStore disk(folder.path());
+    const Injected<Store> onDisk(disk);
+
+    hero(0).setUnitName("\"Émber\"");
+    hero(0).equipArmor1({DB_Armors::EARTH1, 2});
+    data().addGuest(DB_Hero::DEZEDA);
+    data().setExItemCollectDate(calendar.date - 1);
+    ASSERT_TRUE(Game_System::autoSave());
+    DB_Data::runInit();
+    ASSERT_TRUE(Game_System::loadData(SaveSlot::AUTOSAVE));
+    EXPECT_EQ(hero(0).getUnitName(), "\"Émber\"");
+    ASSERT_TRUE(Game_System::saveData(2));
+    EXPECT_TRUE(disk.read("KZ4Save1").record == disk.read("KZ4SaveAuto").record);
+
+    std::filesystem::resize_file(std::filesystem::path(folder.path()) / "KZ4Save1.json", 500);
+    EXPECT_EQ(SaveSlot(2).getState(), SaveSlot::State::Damaged);
+    EXPECT_EQ(SaveSlot(3).getState(), SaveSlot::State::Empty);
+}
