@@ -77,7 +77,11 @@ TEST_F(ClipsTest, PartsMoveWithinTheWholeFigure) {
         parts."he* wing" = "1; 11 x=10 rot=20"
         [roll]
         like = "imp"
-        keys = "1 scale=2; 11 rot=180")");
+        keys = "1 scale=2; 11 rot=180"
+        [die]
+        frames = 10
+        actions = { 10 = "stop" }
+        layers = [{ figure = "imp", frames = [6, 10], keys = "6; 10 alpha=0", parts.head = "6; 10 y=8" }])");
     bake();
     const ClipAsset& imp = clip("imp");
     EXPECT_EQ(shown(imp), (Names{"imp/hair", "imp/body", "imp/_2", "imp/head"}));
@@ -90,6 +94,12 @@ TEST_F(ClipsTest, PartsMoveWithinTheWholeFigure) {
     EXPECT_NEAR(head.x + 10, 0, 0.2);
     EXPECT_NEAR(head.y, 30, 0.2);
     EXPECT_NEAR(head.rotation, 100, 0.3);
+
+    // A figure fades as one picture, its parts keeping the outer clip's time.
+    ASSERT_EQ(clip("die").layers.size(), 1U);
+    const ClipAsset& fading = clip(clip("die").layers[0].shows);
+    EXPECT_EQ(poseAt(fading.layers.at(3).keys, 3).y, 4);
+    EXPECT_EQ(fading.actions.at(0).frame, 5);
 }
 
 TEST_F(ClipsTest, ParticlesFlyTheSameInEveryBake) {

@@ -137,20 +137,34 @@ void ClipBuilder::addFigure(const Value& layer) {
         return figureLayers(picture, figure, layer.find("parts"), myTimeline.frameCount());
     };
     std::vector<LayerAsset> parts = layOut(whole);
-    if (whole.name.empty() || parts.size() == 1) {
+    if (parts.size() > 1 && mustBeOneChild(whole))
+        nest(layOut({.shows = whole.shows, .keys = {{}}}), whole);
+    else
         std::ranges::move(parts, std::back_inserter(myClip.layers));
-        return;
-    }
+}
 
-    // Code that finds a figure by name wants one child, so its parts get a clip of their own, which runs by itself.
-    const std::string name = myClip.name + "/" + whole.name + "." + std::to_string(myInnerClips.size() + 1);
-    ClipAsset& inner = myInnerClips.emplace_back(myTimeline.clip());
-    inner.name = name;
-    std::erase_if(inner.actions, [](const FrameAction& action) {
-        return action.kind == FrameAction::Kind::Sound || action.kind == FrameAction::Kind::Remove;
-    });
-    inner.layers = layOut({.shows = whole.shows, .lastFrame = inner.frameCount, .keys = {{}}});
-    whole.kind = LayerAsset::Kind::Clip;
-    whole.shows = name;
-    myClip.layers.push_back(std::move(whole));
+/// Code that finds a figure by name wants one child. So does a fade, or the parts would show through each other; but
+/// not at the price of falling out of step when the clip jumps about within the layer's frames.
+bool ClipBuilder::mustBeOneChild(const LayerAsset& figure) const {
+    const auto isWithin = [&](int frame) { return frame > figure.firstFrame && frame <= figure.lastFrame; };
+    const auto landsWithin = [&](const FrameAction& action) { return std::ranges::any_of(action.frames, isWithin); };
+    const bool fades = std::ranges::any_of(figure.keys, [](const Keyframe& key) { return key.pose.alpha < 1; });
+    return !figure.name.empty() || (fades && std::ranges::none_of(myClip.labels, isWithin, &FrameLabel::frame) &&
+                                    std::ranges::none_of(myClip.actions, landsWithin));
+}
+
+/// Adds `holder` as a layer that shows the parts in a clip of their own, which starts when the layer does.
+void ClipBuilder::nest(std::vector<LayerAsset> parts, LayerAsset holder) {
+    ClipAsset inner = myTimeline.excerpt(holder.firstFrame, holder.lastFrame);
+    inner.name += "/figure." + std::to_string(myInnerClips.size() + 1);
+    inner.layers = std::move(parts);
+    for (LayerAsset& part : inner.layers) {
+        part.lastFrame = inner.frameCount;
+        for (Keyframe& key : part.keys)
+            key.frame -= holder.firstFrame - 1;
+    }
+    holder.kind = LayerAsset::Kind::Clip;
+    holder.shows = inner.name;
+    myClip.layers.push_back(std::move(holder));
+    myInnerClips.push_back(std::move(inner));
 }

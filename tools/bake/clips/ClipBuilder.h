@@ -17,6 +17,8 @@ private:
     void addLayer(const Value& layer);
     void addParticles(const Value& layer);
     void addFigure(const Value& layer);
+    bool mustBeOneChild(const LayerAsset& figure) const;
+    void nest(std::vector<LayerAsset> parts, LayerAsset holder);
     LayerAsset readCommon(const Value& layer) const;
     LayerAsset readKeyed(const Value& layer, std::initializer_list<std::string_view> ownSettings) const;
     LayerAsset readText(const Value& layer) const;

@@ -57,6 +57,26 @@ std::pair<int, int> Timeline::span(const Value* frames) const {
     return {first, next == myClip.labels.end() ? frameCount() : next->frame - 1};
 }
 
+ClipAsset Timeline::excerpt(int first, int last) const {
+    using enum FrameAction::Kind;
+    const auto isWithin = [&](int frame) { return frame >= first && frame <= last; };
+    ClipAsset excerpt{.name = myClip.name, .frameCount = last - first + 1};
+    for (const FrameLabel& label : myClip.labels) {
+        if (isWithin(label.frame))
+            excerpt.labels.push_back({label.name, label.frame - first + 1});
+    }
+    for (FrameAction action : myClip.actions) {
+        if (action.kind == Sound || action.kind == Remove || !isWithin(action.frame) ||
+            !std::ranges::all_of(action.frames, isWithin))
+            continue;
+        action.frame -= first - 1;
+        for (int& target : action.frames)
+            target -= first - 1;
+        excerpt.actions.push_back(std::move(action));
+    }
+    return excerpt;
+}
+
 std::vector<int> Timeline::targets(const std::string& choices, const Value& where) const {
     std::vector<int> frames;
     if (choices == "any") {

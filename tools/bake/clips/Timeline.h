@@ -15,6 +15,9 @@ public:
     /// The first and last frame of a layer's `frames`; all of them when it has none.
     std::pair<int, int> span(const Value* frames) const;
 
+    /// Some of the frames as a clip with no layers, which stops and jumps among them as this one does.
+    ClipAsset excerpt(int first, int last) const;
+
 private:
     int frameOf(const std::string& numberOrLabel, const Value& where) const;
     void addActions(const Value& entry);
