@@ -113,13 +113,13 @@ constexpr ArmorRow armors[] = {
     {.id = MDEF3, .name = "Helm III", .build = cMDEF, .top = 6, .bonus = {15, 1}, .price = 10000, .scrap = {30, 2},
      .next = MDEF4, .gem = COMPONENT6},
     {.id = MDEF4, .name = "Helm IV", .build = cMDEF, .top = 11, .bonus = {20, 1}, .price = 20000, .scrap = {60, 2.5}},
-    {.id = FULLDEF1, .name = "Full Armor I", .build = cFULLDEF, .top = 6, .bonus = {10, 110}, .price = 1000,
+    {.id = FULLDEF1, .name = "Full Armor I", .build = cFULLDEF, .top = 6, .bonus = {10, 1}, .price = 1000,
      .scrap = {50, 10}, .next = FULLDEF2, .gem = COMPONENT5},
-    {.id = FULLDEF2, .name = "Full Armor II", .build = cFULLDEF, .top = 6, .bonus = {15, 115}, .price = 5000,
+    {.id = FULLDEF2, .name = "Full Armor II", .build = cFULLDEF, .top = 6, .bonus = {15, 1}, .price = 5000,
      .scrap = {75, 10}, .next = FULLDEF3, .gem = COMPONENT5},
-    {.id = FULLDEF3, .name = "Full Armor III", .build = cFULLDEF, .top = 6, .bonus = {20, 120}, .price = 10000,
+    {.id = FULLDEF3, .name = "Full Armor III", .build = cFULLDEF, .top = 6, .bonus = {20, 1}, .price = 10000,
      .scrap = {100, 10}, .next = FULLDEF4, .gem = COMPONENT6},
-    {.id = FULLDEF4, .name = "Full Armor IV", .build = cFULLDEF, .top = 11, .bonus = {25, 125}, .price = 20000,
+    {.id = FULLDEF4, .name = "Full Armor IV", .build = cFULLDEF, .top = 11, .bonus = {25, 1}, .price = 20000,
      .scrap = {150, 10}},
 
     // Rings
