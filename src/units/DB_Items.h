@@ -3,8 +3,13 @@
 #include "units/Game_Item.h"
 #include "units/ItemIds.h"
 
+#include <string_view>
+
 /// Every item: what heals, what is thrown, what upgrades, what is brewed and what is only kept.
 namespace DB_Items {
+
+/// The one effect that is no clip of the library: the battle drops the party's own pet on the enemies instead.
+constexpr std::string_view PET_EFFECT = "Game_Pet_Effect";
 
 bool exists(int id);
 

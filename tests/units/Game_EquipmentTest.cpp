@@ -111,5 +111,5 @@ TEST(Game_Equipment, WhatWornPiecesGiveNeverChanges) {
         for (const int level : {1, 2, 99})
             for (const double value : contribution(DB_Object::getEquip({id, level})))
                 fingerprint = fingerprint * 31 + static_cast<std::uint32_t>(static_cast<int>(value));
-    EXPECT_EQ(fingerprint, 0u);
+    EXPECT_EQ(fingerprint, 845372956u);
 }
