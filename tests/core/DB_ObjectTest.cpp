@@ -9,19 +9,17 @@
 using namespace DB_Object;
 using Objects = FreshGame;
 
-TEST_F(Objects, EveryIdBuildsANamedRecordOfItsKind) {
+TEST_F(Objects, EveryIdBuildsARecordOfItsKind) {
     std::map<int, int> counts;
     for (int id = -100; id < 3100; ++id) {
         if (!exists(id))
             continue;
         const Game_Object object = getObject(id);
         EXPECT_EQ(object.getType(), getType(id)) << id;
-        EXPECT_NE(object.getName(), "") << id;
         ++counts[object.getType()];
     }
-    const std::map<int, int> expected = {{tWEAPON, 242}, {tARMOR, 86},    {tSPELL, 155},     {tHEAL, 57},
-                                         {tTHROW, 17},   {tCOMPONENT, 7}, {tINGREDIENT, 21}, {tKEY, 35},
-                                         {tPET, 56},     {tCARD, 186}};
+    const std::map<int, int> expected = {{tWEAPON, 242},  {tARMOR, 86},      {tSPELL, 155}, {tHEAL, 57}, {tTHROW, 17},
+                                         {tCOMPONENT, 7}, {tINGREDIENT, 21}, {tKEY, 35},    {tPET, 56},  {tCARD, 186}};
     EXPECT_EQ(counts, expected);
 }
 

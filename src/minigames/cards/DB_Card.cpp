@@ -1,6 +1,7 @@
 #include "minigames/cards/DB_Card.h"
 
 #include "core/IdList.h"
+#include "core/ObjectIds.h"
 #include "enemies/EnemyIds.h"
 #include "units/DB_Hero.h"
 #include "units/ElementIds.h"
@@ -322,6 +323,7 @@ Game_Card getCard(int id) {
     const CardRow* row = findRow(cards, id);
     Game_Card card = row ? build(*row) : id == CARD_HIRO ? hiro() : Game_Card();
     card.setupCard();
+    card.setType(DB_Object::tCARD);
     return card;
 }
 
