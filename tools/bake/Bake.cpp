@@ -4,6 +4,7 @@
 #include "bake/Shelves.h"
 #include "bake/Text.h"
 #include "bake/art/ArtBaker.h"
+#include "bake/audio/AudioBaker.h"
 #include "bake/clips/ClipBaker.h"
 
 #include <filesystem>
@@ -13,6 +14,7 @@ namespace {
 /// The kinds of source besides drawings and clips, the slowest first so that no core is left to finish alone.
 std::vector<std::unique_ptr<Baker>> makeBakers() {
     std::vector<std::unique_ptr<Baker>> bakers;
+    bakers.push_back(std::make_unique<AudioBaker>());
     return bakers;
 }
 
