@@ -11,8 +11,9 @@ namespace {
 /// A bar lasts a second, and the music starts on line 7.
 const std::string HEADER = "X:1\nM:2/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n";
 
-const std::string VOICES = "[speakers]\nLow = { pitch = 110 }\nHigh = { pitch = 330 }\n"
-                           "[moods]\nflat = { last = 0.4, lilt = 0 }\nrising = { contour = [0, 0, 12, 12], last = 0.6 }\n";
+const std::string VOICES =
+    "[speakers]\nLow = { pitch = 110 }\nHigh = { pitch = 330 }\n"
+    "[moods]\nflat = { last = 0.4, lilt = 0 }\nrising = { contour = [0, 0, 12, 12], last = 0.6 }\n";
 
 class AudioTest : public BakeFixture {
 protected:
@@ -93,7 +94,8 @@ TEST_F(AudioTest, TunesAreLevelledAndLoopUnderTheirOwnTail) {
 }
 
 TEST_F(AudioTest, AnEffectFollowsItsRecipeAndIsRebakedAlone) {
-    const std::string beeps = "[beeps]\nlayers = [{ wave = 'saw', pitch = 200, steps = [0, 12], every = 0.3, decay = 0 }]\n";
+    const std::string beeps =
+        "[beeps]\nlayers = [{ wave = 'saw', pitch = 200, steps = [0, 12], every = 0.3, decay = 0 }]\n";
     write("sounds/a.toml", beeps + "[puff]\nlayers = [{ wave = 'noise' }]");
     bake();
     EXPECT_NEAR(pitchOf("beeps", 0.1), 200, 4);

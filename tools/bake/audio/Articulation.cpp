@@ -125,7 +125,8 @@ std::vector<Posture> articulate(const VoiceCall& call, Noise& noise) {
         for (std::size_t i = 0; i < count; ++i) {
             Posture aim = aimOf(gesture, secondsIn(i) / gesture.seconds, call);
             const double quaver = call.mood.quaver * std::sin(TURN * QUAVER_HERTZ * secondsIn(postures.size()));
-            aim.pitch = keynote * ratioOf(call.speaker.range * (call.mood.contour.at(progress) + gesture.lift) + quaver);
+            aim.pitch =
+                keynote * ratioOf(call.speaker.range * (call.mood.contour.at(progress) + gesture.lift) + quaver);
             if (postures.empty())
                 posture = {.formants = aim.formants, .pitch = aim.pitch, .hissHertz = aim.hissHertz};
             approach(posture, aim);

@@ -24,7 +24,8 @@ constexpr Range STRENGTH = {0, 20};
 constexpr int MOST_REPEATS = 64;
 
 /// In the order of EffectLayer::Wave.
-constexpr std::string_view WAVES[] = {"sine", "triangle", "square", "saw", "chime", "metal", "string", "noise", "crackle"};
+constexpr std::string_view WAVES[] = {"sine",  "triangle", "square", "saw",    "chime",
+                                      "metal", "string",   "noise",  "crackle"};
 
 double numberIn(const Value& value, Range range) {
     const double number = value.number();

@@ -21,7 +21,8 @@ struct Recording {
     /// The same over the loudest fifth of a second, which suits an effect or a call.
     double momentaryLoudness() const;
 
-    /// Brings the loudness from `measured` to `wanted`. Throws SoundFault if there is nothing to hear, or it would clip.
+    /// Brings the loudness from `measured` to `wanted`. Throws SoundFault if there is nothing to hear, or it would
+    /// clip.
     void level(double measured, double wanted);
 
     /// Ends at `loopLength`, and lets whatever rang on beyond that sound under the beginning.

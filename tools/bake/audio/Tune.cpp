@@ -67,7 +67,8 @@ public:
         for (const Voice& voice : myVoices) {
             if (voice.bars != first.bars)
                 throw SourceError(voice.place, "voice " + voice.id + " has " + std::to_string(voice.bars) +
-                                                   " bars, but voice " + first.id + " has " + std::to_string(first.bars));
+                                                   " bars, but voice " + first.id + " has " +
+                                                   std::to_string(first.bars));
         }
         return {std::move(abc), first.bars * myBarLength / myTicksPerSecond, myEnding};
     }

@@ -18,7 +18,8 @@ constexpr double EVENING_WINDOW = 0.012;
 /// The vocal folds: a puff of air each period, which ends more abruptly the harder the voice is pushed.
 class Folds {
 public:
-    Folds(double effort, double rasp) : myOpenShare(0.8 - 0.35 * effort), mySoftness(0.85 - 0.6 * effort), myRasp(rasp) {}
+    Folds(double effort, double rasp)
+        : myOpenShare(0.8 - 0.35 * effort), mySoftness(0.85 - 0.6 * effort), myRasp(rasp) {}
 
     double next(double hertz, Noise& noise) {
         myPhase += hertz * myPeriodError / SAMPLE_RATE;
@@ -67,7 +68,9 @@ public:
     }
 
 private:
-    void tune(std::size_t index, double hertz) { myResonances[index].tune(hertz, hertz / (BANDWIDTHS[index] * myBlur)); }
+    void tune(std::size_t index, double hertz) {
+        myResonances[index].tune(hertz, hertz / (BANDWIDTHS[index] * myBlur));
+    }
 
     std::array<Filter, BANDWIDTHS.size()> myResonances;
     double myBlur;

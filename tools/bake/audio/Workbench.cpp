@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-Workbench::Workbench() : myFolder(std::filesystem::absolute(std::filesystem::temp_directory_path() / "orvanta-XXXXXX")) {
+Workbench::Workbench()
+    : myFolder(std::filesystem::absolute(std::filesystem::temp_directory_path() / "orvanta-XXXXXX")) {
     if (mkdtemp(myFolder.data()) == nullptr)
         throw std::system_error(errno, std::generic_category(), "cannot make " + myFolder);
 }
@@ -32,7 +33,8 @@ std::string Workbench::run(std::vector<std::string> command) const {
     posix_spawn_file_actions_init(&setup);
     posix_spawn_file_actions_addchdir_np(&setup, myFolder.c_str());
     posix_spawn_file_actions_addopen(&setup, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&setup, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    posix_spawn_file_actions_addopen(&setup, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     S_IRUSR | S_IWUSR);
     posix_spawn_file_actions_adddup2(&setup, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
     const int error = posix_spawnp(&child, arguments[0], &setup, nullptr, arguments.data(), environ);
