@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "core/screens/Window_Menu_Options.h"
 #include "runtime/display/Node.h"
 
 namespace {
@@ -15,6 +16,7 @@ Screens wireScreens() {
     Screens screens;
 
     // core
+    screens.options = factory<Window_Menu_Options>;
 
     // cutscenes
 

@@ -92,6 +92,9 @@ public:
     static void zoomInClip(const Node& mc, double scale, Node* target = nullptr);
     static void zoomOut(Node* target = nullptr);
 
+    /// Opens the page of a DB_Links id in the browser, if it has an address. For screens only, too.
+    static void runLink(int id);
+
     // Screens only: sound, by library name.
 
     /// Replaces the music. Started at `time` (in milliseconds), a looping tune plays its rest and then loops whole.

@@ -65,7 +65,8 @@ std::vector<std::string> specials(const Game_Equipment& piece) {
     for (const Guard& guard : guardsOf(piece))
         lines.push_back(guard.label + " " + guard.percentIn(piece));
     for (const auto [status, duration] : piece.getAutoStatus())
-        lines.push_back(joined(status < DB_StatusEffects::START_PASS ? "Init " : "", DB_StatusEffects::getName(status)));
+        lines.push_back(
+            joined(status < DB_StatusEffects::START_PASS ? "Init " : "", DB_StatusEffects::getName(status)));
     for (const auto [status, duration] : piece.getCritStatus())
         lines.push_back(joined("Low HP ", DB_StatusEffects::getName(status)));
     return lines;
@@ -79,7 +80,8 @@ std::vector<Change> changes(const Game_Equipment& before, const Game_Equipment& 
         if (will[i] > 0)
             list.push_back({std::string(STAT_NAMES[i]), std::to_string(was[i]), std::to_string(will[i])});
     for (const Guard& guard : guardsOf(after)) {
-        const bool besideAllMagic = after.isGuardAllElements() && guard.ofElement && guard.index == DB_Element::PHYSICAL;
+        const bool besideAllMagic =
+            after.isGuardAllElements() && guard.ofElement && guard.index == DB_Element::PHYSICAL;
         if (!besideAllMagic)
             list.push_back({guard.label, guard.percentIn(before), guard.percentIn(after)});
     }

@@ -16,5 +16,6 @@ Game_Bar_Animate::Game_Bar_Animate(double diff, double curr, double posX, double
     if (diff > 0)
         stretch->x = -stretch->width();
     scaleX = std::abs(diff);
-    listen(*this, Added, [this] { tween(*this, &Node::scaleX, scaleX, 0, SECONDS, Ease::StrongOut).then([this] { retire(); }); });
+    listen(*this, Added,
+           [this] { tween(*this, &Node::scaleX, scaleX, 0, SECONDS, Ease::StrongOut).then([this] { retire(); }); });
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class Node;
+class Window_Base;
 
 /// How a screen opens one of another folder without including it: `Screens::get().map(node)`. The app fills these in
 /// (app/Wiring.cpp); what is opened answers by Game_Event or by a callback that it is given.
@@ -17,6 +18,10 @@ struct Screens {
     static const Screens& get() { return Injected<const Screens>::get(); }
 
     // core
+    /// The options, over a window whose focus they borrow (or null). They call back, if asked to, once closed.
+    Factory<Window_Base*, std::function<void()>> options;
+    /// The save window. It removes itself and calls back likewise.
+    Factory<std::function<void()>> save;
 
     // cutscenes
     /// A cutscene, by name. It removes itself and dispatches CUTSCENE_FINISH.
@@ -39,4 +44,6 @@ struct Screens {
     // defence
 
     // small games
+    /// The pet as it is dressed now, 64 by 64: the icon of every pet item.
+    Factory<> petIcon;
 };

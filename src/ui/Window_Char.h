@@ -41,7 +41,8 @@ private:
         Ref<Window_Text> number;
     };
 
-    Gauge createGauge(std::string_view clip, std::string_view label, Point at, double labelY, Window_Text::Format format);
+    Gauge createGauge(std::string_view clip, std::string_view label, Point at, double labelY,
+                      Window_Text::Format format);
     void turn(std::string_view label);
 
     std::shared_ptr<Game_Hero> dHero;

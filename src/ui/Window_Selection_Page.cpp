@@ -21,8 +21,8 @@ bool partyHolds(Game_Inventory requirement) {
 
 } // namespace
 
-Window_Selection_Page::Row Window_Selection_Page::recipeRow(Game_Inventory result,
-                                                            const std::vector<Game_Inventory>& requirements, int index) {
+Window_Selection_Page::Row
+Window_Selection_Page::recipeRow(Game_Inventory result, const std::vector<Game_Inventory>& requirements, int index) {
     const auto button = make<Window_Object_Button>(DB_Object::getObject(result.id, result.level));
     button->setQuantity(result.level);
     button->turnEnabled(std::ranges::all_of(requirements, partyHolds));

@@ -124,8 +124,9 @@ bool Window_Stats::showEquipUpgrade(Game_Inventory piece) {
 
     const Game_Inventory cost = current.getUpgradeCost();
     const std::string material = cost.invName();
-    write(current.isTopLevel() ? "Requirements:\n" + material + "\nto form a new item."
-                               : "Requirements:\n" + std::to_string(cost.level) + " " + material + "\nto upgrade level.",
+    write(current.isTopLevel()
+              ? "Requirements:\n" + material + "\nto form a new item."
+              : "Requirements:\n" + std::to_string(cost.level) + " " + material + "\nto upgrade level.",
           LABEL_X);
     nextLine(3);
     const int held = Game_System::Hero_Data->numInventory(cost.id);

@@ -14,8 +14,8 @@ constexpr double DOUBLE_SIZE = 20;
 constexpr double DOUBLE_OUTLINE = 1.6;
 
 constexpr FormatRow formats[] = {
-    {Left, 12}, {Center, 12}, {Right, 12},  {Left, DOUBLE_SIZE}, {Center, DOUBLE_SIZE}, {Right, DOUBLE_SIZE},
-    {Left, 10}, {Center, 10}, {Right, 10}, {Right, 36},
+    {Left, 12},           {Center, 12}, {Right, 12},  {Left, DOUBLE_SIZE}, {Center, DOUBLE_SIZE},
+    {Right, DOUBLE_SIZE}, {Left, 10},   {Center, 10}, {Right, 10},         {Right, 36},
 };
 
 constexpr Rgb colours[] = {0xffffff, 0xcccccc, 0xff0000, 0x00ff00, 0xff00ff, 0x0000ff, 0x00ffff};

@@ -8,6 +8,7 @@
 namespace {
 constexpr double CARET_WIDTH = 1.5;
 constexpr double CARET_PERIOD = 1000;
+constexpr Rgb SELECTION_COLOUR = 0x4f62b8;
 } // namespace
 
 Text::Text(std::string_view content, double posX, double posY) : myText(content) {
@@ -39,6 +40,8 @@ void Text::type(std::string_view typed) {
     for (const char32_t character : decodeUtf8(typed)) {
         const bool welcome = myAllowed.empty() ? character >= U' ' && Font::get().has(character)
                                                : myAllowed.find(character) != std::u32string::npos;
+        if (welcome && std::exchange(myAllSelected, false))
+            characters.clear();
         if (welcome && characters.size() < myMaxCharacters)
             characters += character;
     }
@@ -46,7 +49,7 @@ void Text::type(std::string_view typed) {
 }
 
 void Text::eraseLast() {
-    std::u32string characters = decodeUtf8(myText);
+    std::u32string characters = decodeUtf8(std::exchange(myAllSelected, false) ? "" : myText);
     if (!characters.empty())
         characters.pop_back();
     edit(characters);
@@ -67,8 +70,11 @@ const TextLayout& Text::layout() const {
 
 void Text::drawOwn(DrawList& list, const DrawState& state) const {
     const TextLayout& laid = layout();
+    const bool typing = editable() && stage().keyboardHolder() == this;
+    if (typing && myAllSelected)
+        list.addFill(state, {laid.ink.x - 2, laid.ink.y, laid.ink.width + 4, laid.ink.height}, SELECTION_COLOUR);
     if (!laid.glyphs.empty())
         list.add({.kind = DrawCommand::Kind::Text, .state = state, .area = laid.drawn, .text = myLayout});
-    if (editable() && stage().keyboardHolder() == this && std::fmod(gameTime(), CARET_PERIOD) < CARET_PERIOD / 2)
+    if (typing && !myAllSelected && std::fmod(gameTime(), CARET_PERIOD) < CARET_PERIOD / 2)
         list.addFill(state, {laid.end.x + 1, laid.end.y, CARET_WIDTH, myStyle.size * Font::LINE_HEIGHT}, 0xffffff);
 }

@@ -39,6 +39,8 @@ public:
 
     /// Lets the player type into it, and gives it the keyboard. With `allowed`, only those characters go in.
     void makeEditable(int maxCharacters, std::string_view allowed = {});
+    /// Marks the whole text, so that the next thing typed replaces it.
+    void selectAll() { myAllSelected = true; }
 
     // For the runtime: what the keyboard does to the text that has it.
     bool editable() const { return myMaxCharacters > 0; }
@@ -65,4 +67,5 @@ private:
     mutable std::shared_ptr<const TextLayout> myLayout;
     std::size_t myMaxCharacters = 0;
     std::u32string myAllowed;
+    bool myAllSelected = false;
 };
