@@ -4,6 +4,11 @@
 #include "runtime/display/Node.h"
 #include "ui/Screens.h"
 
+#include <memory>
+
+class Game_Feedback;
+class Window_Prompt;
+
 /// The game as a whole. It starts on the title, lies above every scene, and answers for the application: the back
 /// key, and going to the background and coming back.
 class App : public Node {
@@ -15,7 +20,11 @@ public:
 private:
     void handleActivate();
     void handleDeactivate();
+    void handleBack();
+    void runQuit(bool confirmed);
 
     Screens myScreens;
     Injected<const Screens> myScreensInjection{myScreens};
+    std::shared_ptr<Game_Feedback> myFeedback;
+    Ref<Window_Prompt> quitprompt;
 };

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "core/screens/Window_Menu_Options.h"
+#include "core/screens/Window_Menu_Save.h"
 #include "runtime/display/Node.h"
 
 namespace {
@@ -17,6 +18,7 @@ Screens wireScreens() {
 
     // core
     screens.options = factory<Window_Menu_Options>;
+    screens.save = factory<Window_Menu_Save>;
 
     // cutscenes
 

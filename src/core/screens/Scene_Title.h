@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/Window_Base.h"
+
+class Window_Menu_Load;
+
+/// The first scene: a new game, a saved one, the options or the credits. No way leads back to it.
+class Scene_Title : public Window_Base {
+public:
+    Scene_Title();
+
+    // For the load window.
+    void startLoadedGame();
+    void destroyWindowLoad();
+
+    /// Shows the support panel. None of the title's buttons does.
+    void runSupport();
+
+    void destroy() override;
+
+private:
+    void addSmallButton(std::string_view caption, std::string_view icon, Point place, void (Scene_Title::*action)());
+    void runMusicDelay();
+    void newGame();
+    void loadGame();
+    void runOption();
+    void runCredits();
+    void goToMap();
+
+    Ref<Node> mcSplash;
+    Ref<Window_Menu_Load> wLoad;
+};

@@ -1,0 +1,41 @@
+#include "core/DB_Data.h"
+#include "core/Game_System.h"
+#include "core/saves/SaveSlot.h"
+#include "core/screens/Scene_Title.h"
+#include "playtest/Rig.h"
+#include "ui/Screens.h"
+#include "ui/Window_Rename.h"
+#include "ui/mcAutoSave.h"
+
+namespace {
+
+const Opener newGame("newgame", [](Rig&, const Arguments&) {
+    DB_Data::runInit();
+    Game_System::sceneChange(*make<Node>());
+});
+
+const Opener save("save", [](Rig&, const Arguments&) { Game_System::scene().addChild(*Screens::get().save({})); });
+
+const Opener autosave("autosave",
+                      [](Rig&, const Arguments&) { Game_System::scene().add<mcAutoSave>(Game_System::autoSave()); });
+
+const Opener damage("damage-slot SLOT", [](Rig&, const Arguments& args) {
+    if (!Store::get().write(SaveSlot::entryName(args.number(0)), {{"arrHero", std::string("nobody")}}))
+        throw PlaytestFailure("the slot could not be written");
+});
+
+const Opener achieve("achieve ID", [](Rig&, const Arguments& args) { Game_System::addAchievement(args.number(0)); });
+
+const Opener renameHero("rename HERO",
+                        [](Rig&, const Arguments& args) { Game_System::scene().add<Window_Rename>(args.number(0)); });
+
+const Opener support("support", [](Rig& rig, const Arguments&) {
+    auto* title = rig.find<Scene_Title>();
+    if (!title)
+        throw PlaytestFailure("the support panel opens over the title");
+    title->runSupport();
+});
+
+const BusyMoment splash("splash", [](Rig& rig) { rig.until("NEW GAME"); });
+
+} // namespace
