@@ -5,6 +5,7 @@
 
 namespace {
 constexpr Rect VALUE_BOX = {4, 16, 88, 32};
+constexpr double LABEL_ROOM = 78;
 constexpr double BACK_X = 96;
 constexpr double NEXT_X = 160;
 } // namespace
@@ -14,6 +15,10 @@ Window_Stepper::Window_Stepper(std::vector<std::string> options, int index, doub
     moveTo(posX, posY);
     add<Picture>("field-wide", VALUE_BOX.x, VALUE_BOX.y);
     myText = add<Window_Text>("", VALUE_BOX, small ? Window_Text::CENTER : Window_Text::DOUBLECENTER);
+    for (const std::string& label : arrOptions) {
+        myText->setText(label);
+        myText->shrinkToFit(LABEL_ROOM);
+    }
     myText->centreVertically();
     bDown = makeButton<Window_Button_Icon>("iconBack", BACK_X);
     bUp = makeButton<Window_Button_Icon>("iconNext", NEXT_X);

@@ -12,8 +12,13 @@ constexpr Point LINKS = {112, 112};
 constexpr int LINK_COLUMNS = 3;
 
 constexpr Window_Links::Link links[] = {
-    {BUY, "Store"},           {TWITTER, "News"},    {FACEBOOK, "Fan Page"},       {GREENLIGHT, "Vote"},
-    {SOUNDTRACK, "Soundtrack"}, {SPONSOR, "Sponsor"}, {WALKTHROUGH, "Walkthrough"},
+    {BUY, "Store"},
+    {TWITTER, "News"},
+    {FACEBOOK, "Fan Page"},
+    {GREENLIGHT, "Vote"},
+    {SOUNDTRACK, "Soundtrack"},
+    {SPONSOR, "Sponsor"},
+    {WALKTHROUGH, "Walkthrough"},
 };
 
 } // namespace
