@@ -1,0 +1,80 @@
+#include "enemies/tables/Vocabulary.h"
+
+namespace {
+
+using namespace Vocabulary;
+
+// The third chapter.
+// clang-format off
+constexpr EnemyRow rows[] = {
+    {.id = SMALLSPIDER1, .name = "Spiderling", .clip = "mcBattlerSmallSpider01", .family = GENSMALLSPIDER},
+    {.id = SPIDER1, .name = "Cave Spider", .clip = "mcBattlerSpider01", .family = GENSPIDER, .card = CARD_SPIDER1},
+    {.id = BUTTERFLY2, .name = "Mothy", .clip = "mcBattlerBug02", .family = GENFLY, .card = CARD_BUTTERFLY2},
+    {.id = GOBLIN2, .name = "Brownie", .clip = "mcBattlerGoblin02", .family = GENGOBLIN, .card = CARD_GOBLIN2},
+    {.id = ENT2, .name = "Twig", .clip = "mcBattlerEnt02", .family = GENENT, .card = CARD_ENT2},
+    {.id = TURTLE2, .name = "Swamp Turtle", .clip = "mcBattlerTurtle02", .family = GENTURTLE, .card = CARD_TURTLE2},
+    {.id = ORC2, .name = "Blood Orc", .clip = "mcBattlerOrc03", .family = GENORC, .card = CARD_ORC2},
+    {.id = WAREWOLF1, .name = "Werewolf", .clip = "mcBattlerWolf03", .family = GENWOLF, .card = CARD_WAREWOLF1},
+    {.id = CRAB2, .name = "Swamp Crab", .clip = "mcBattlerCrab02", .family = GENCRAB, .card = CARD_CRAB2},
+    {.id = FROG2, .name = "Poison Frog", .clip = "mcBattlerFrog02", .family = GENFROG, .moves = {{POISON2, 5, 0, 10}},
+     .card = CARD_FROG2},
+    {.id = SNAKE2, .name = "Lamia", .clip = "mcBattlerSnake02", .family = GENSNAKE, .card = CARD_SNAKE2},
+    {.id = LOTUS1, .name = "Sprout", .clip = "mcBattlerPlant02", .family = GENPLANT, .card = CARD_LOTUS1},
+    {.id = LOTUSKING, .name = "Giant Lotus", .clip = "mcBattlerLotus01", .kind = BOSS, .stats = Stats{27, 3, 3, 0.9},
+     .elements = {{FIRE, 150}, {WIND, 50}, {WATER, -50}, {EARTH, 0}}, .bossResists = 2,
+     .resists = {{Status::POISON, 100}}, .attack = ATK_LASH, .moves = {{M_SPORES, 100, 4, 4}, {TENTACLE, 100, 3, 4}},
+     .next = LOTUSKING_2},
+    {.id = LOTUSKING_2, .name = "Giant Lotus", .clip = "mcBattlerLotus02", .kind = BOSS,
+     .stats = Stats{36, 1.8, 1.8, 0.9, 19, 10}, .elements = {{FIRE, 150}, {WIND, 50}, {WATER, -50}, {EARTH, 0}},
+     .bossResists = 1, .resists = {{Status::POISON, 100}},
+     .moves = {{M_SPORES, 100, 3, 3}, {TENTACLE, 100, 2, 3}, {BLIND1, 100, 4, 4}}},
+    {.id = DOG2, .name = "Cerberus", .clip = "mcBattlerCerb01", .family = GENCERB, .key = 1, .card = CARD_DOG2},
+    {.id = IMP1, .name = "Imp", .clip = "mcBattlerImp01", .key = 1, .stats = Stats{1.8, 8.5, 8.5, 1.15, 1.1, 1.2},
+     .elements = {{WATER, 150}, {FIRE, -50}}, .commonLoot = {.tier = 1}, .loot = {{BOMB, 10}}, .card = CARD_IMP1,
+     .steals = {{BOMB, 90}}},
+    {.id = SKELETON2, .name = "Evil Skeleton", .clip = "mcBattlerSkeleton02", .family = GENSKELETON, .key = 1,
+     .card = CARD_SKELETON2},
+    {.id = SKELETONARCHER2, .name = "Evil Skeleton Archer", .clip = "mcBattlerSkeletonArcher02",
+     .family = GENSKELETONARCHER, .key = 1, .card = CARD_SKELETONARCHER2},
+    {.id = SKELETONARMOR3, .name = "Evil Skeleton Prime", .clip = "mcBattlerSkeletonArmor02",
+     .family = GENSKELETONARMOR, .key = 1, .card = CARD_SKELETONARMOR3},
+    {.id = SUCUBUS, .name = "Succubus", .clip = "mcBattlerSuccubus01", .key = 1,
+     .stats = Stats{2.2, 7.9, 7.9, 1.05, 1.6, 2}, .elements = {{WATER, 150}, {WIND, 120}, {FIRE, -50}},
+     .attack = ATK_LASH, .moves = {{M_CHARM, 6}, {LULLABY, 3}, {DEFDOWN1, 3}}, .commonLoot = {.tier = 2},
+     .loot = {{SPOT, 5}}, .card = CARD_SUCUBUS, .steals = {{Item::REMEDY, 80}}},
+    {.id = DEMON1, .name = "Minotaur", .clip = "mcBattlerMinotor01", .family = GENMINOTOR, .key = 1,
+     .moves = {{FIREALL1, 1, 0, 3}}, .card = CARD_DEMON1},
+    {.id = SNAKEQUEEN, .name = "Sylandra", .clip = "mcBattlerSnakeQueen", .kind = BOSS, .key = 1,
+     .stats = Stats{50, 3, 3, 1.75, 21, 13}, .bossResists = 1, .attack = ATK_LASH,
+     .moves = {{BITE, 2, 0, 3}, {PETRIFY, 2, 0, 3}, {M_LOVESICK, 4, 0, 3}}},
+    {.id = EARTHELEM, .name = "Orrora", .clip = "mcBattlerPlaceholder", .kind = BOSS, .key = 1,
+     .stats = Stats{40, 4, 4.25, 1, 6, 10}, .elements = {{WATER, 115}, {FIRE, 115}, {WIND, 50}, {EARTH, -100}},
+     .bossResists = 1,
+     .moves = {{EARTH1, 2, 0, 3}, {EARTH2, 1, 0, 3}, {EARTHALL1, 2, 0, 3}, {SHOCKWAVE, 2, 0, 3}, {IMPALE, 2, 0, 3}}},
+    {.id = EARTHGOLEMMINION, .name = "Earth Golem", .clip = "mcBattlerEarthGolem02", .family = GENGOLEM, .key = 1},
+    {.id = SPIDERKING, .name = "Spider King", .clip = "mcBattlerSpiderKing01", .kind = BOSS, .key = 1,
+     .stats = Stats{28, 3.5, 3.5, 1.5, 14, 14}, .elements = {{PHYSICAL, 120}, {WATER, 80}, {FIRE, 120}, {EARTH, 80}},
+     .bossResists = 1, .attack = ATK_BITE, .moves = {{M_WEB, 5}, {BITE, 5}}, .next = SPIDERKING_2,
+     .bossSteal = Bonus{4}},
+    {.id = SPIDERKING_2, .name = "Spider King", .clip = "mcBattlerSpiderKing02", .kind = BOSS, .key = 1,
+     .stats = Stats{30, 2.5, 2.5, 1.5, 14, 14}, .elements = {{PHYSICAL, 120}, {WATER, 80}, {FIRE, 120}, {EARTH, 80}},
+     .bossResists = 1, .attack = ATK_BITE, .moves = {{M_WEB, 5}, {BITE, 5}, {POISON2, 5, 0, 3}}, .bossLoot = Bonus{0},
+     .bossSteal = Bonus{4}},
+    {.id = SKELETONKING, .name = "Skeleton King", .clip = "mcBattlerSkeletonKing01", .kind = BOSS, .key = 1,
+     .stats = Stats{25, 3, 3, 1, 15, 18}, .bossResists = 1, .attack = ATK_ENSWORD, .moves = {{DOUBLEATTACK, 4, 0, 2}},
+     .next = SKELETONKING_2, .bossSteal = Bonus{4}},
+    {.id = SKELETONKING_2, .name = "Skeleton King", .clip = "mcBattlerSkeletonKing02", .kind = BOSS, .key = 1,
+     .stats = Stats{35, 2, 2, 1, 15, 18}, .bossResists = 1, .attack = ATK_ENSWORD,
+     .moves = {{DOUBLEATTACK, 4, 0, 2}, {BLIND1, 4, 0, 2}}, .bossLoot = Bonus{0}, .bossSteal = Bonus{4}},
+    {.id = QUEENSLIME, .name = "Queen Slime", .clip = "mcBattlerQueenSlime01", .kind = BOSS, .key = 1,
+     .stats = Stats{20, 3, 3, 1, 10, 21}, .bossResists = 1, .attack = ATK_LASH,
+     .moves = {{FIRE1, 3}, {WATER1, 3}, {WIND1, 3}, {EARTH1, 3}}, .next = QUEENSLIME_2, .bossSteal = Bonus{4}},
+    {.id = QUEENSLIME_2, .name = "Queen Slime", .clip = "mcBattlerQueenSlime02", .kind = BOSS, .key = 1,
+     .stats = Stats{30, 2.75, 2.75, 1, 10, 21}, .bossResists = 1, .attack = ATK_LASH,
+     .moves = {{FIRE1, 3}, {WATER1, 3}, {WIND1, 3}, {EARTH1, 3}}, .bossLoot = Bonus{0}, .bossSteal = Bonus{4}},
+};
+// clang-format on
+
+} // namespace
+
+constexpr EnemyTable DB_Enemy_CH3{.rows = rows, .chapter = 3, .key = 31, .hardKey = 66};
