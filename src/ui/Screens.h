@@ -8,6 +8,7 @@
 
 class Node;
 class Window_Base;
+struct Encounter;
 
 /// How a screen opens one of another folder without including it: `Screens::get().map(node)`. The app fills these in
 /// (app/Wiring.cpp); what is opened answers by Game_Event or by a callback that it is given.
@@ -32,6 +33,8 @@ struct Screens {
     Factory<int> map;
 
     // battle
+    /// A fight. It leaves by changing the scene: back to the room, or to the map after a defeat.
+    Factory<const Encounter&> battle;
 
     // town
 
