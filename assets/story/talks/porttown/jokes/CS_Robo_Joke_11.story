@@ -1,0 +1,2 @@
+guide>: HOW CAN YOU TELL THAT A TREE WAS PLANTED BY A PROGRAMMER? [at tavern-port; stand guide>]
+guide>: THE ROOT IS AT THE TOP, AND IT IS FULL OF BUGS.

@@ -1,0 +1,1 @@
+guide>: ERROR 404: JOKE NOT FOUND. PLEASE LAUGH AT THE SPACE WHERE IT WOULD HAVE BEEN. [at tavern-port; stand guide>]

@@ -1,0 +1,2 @@
+guide>: I ASKED MY CAT WHAT SHE THINKS OF THIS GAME. [at tavern-port; stand guide>]
+guide>: SHE SAYS IT IS NEARLY PURR-FECT, BUT SHE KEEPS PRESSING PAWS.

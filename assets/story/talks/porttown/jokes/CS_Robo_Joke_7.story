@@ -1,0 +1,2 @@
+guide>: WHY DO COWS NEVER PLAY CARDS ON THE ROOF? [at tavern-port; stand guide>]
+guide>: THE STEAKS ARE TOO HIGH. ALSO THEY CANNOT DO STAIRS.

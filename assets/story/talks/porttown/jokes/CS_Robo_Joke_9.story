@@ -1,0 +1,2 @@
+guide>: WHY DID {mari} COME TO THE PARTY? [at tavern-port; stand guide>]
+guide>: BECAUSE SOMEBODY FINALLY INVITED HER. THIS ONE IS NOT FUNNY. SHE JUST LIKES TO HEAR IT.

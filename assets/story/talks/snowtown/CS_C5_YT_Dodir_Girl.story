@@ -1,0 +1,13 @@
+dodir>: Going to see her. The girl. [at tavern-fireside; stand dodir>; inR d]
+dodir>: Come. If you want.
+d< happy: I'd be delighted. She'll be so pleased to see you safe. Does she live nearby?
+[outro]
+
+[at snowfield; intro]
+dodir>: Here. Under the pine. Mind the stone. [inL d dodir]
+dodir> sad: Hello, you. Got your message. ...Thanks. [inN snow-girl-revealed<]
+d>: But there's no house here. Only this little stone, with the flowers on it. Who are you talking to?
+d> shocked: It has a date on it. That's ten years ago. But we spoke to her. She was wearing a poncho when we left.
+d> shocked: ...That poncho. Folded up, just there. I don't understand.
+dodir> happy: Pulled me out of the lake, back then. Now this. That's twice she's saved my life.
+[outro]

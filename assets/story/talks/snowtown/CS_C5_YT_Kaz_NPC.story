@@ -1,0 +1,2 @@
+kaz>: The fire is dying, and you are a dragon. Make yourself useful. [at tavern-fireside; stand kaz>]
+- Water Guardian -> CS_C5_YT_Kaz_Water

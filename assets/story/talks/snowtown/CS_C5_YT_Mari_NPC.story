@@ -1,0 +1,2 @@
+mari>: It's ever so much colder than Dustop. I didn't know the numbers went this far down. [at tavern-fireside; stand mari>]
+- Help -> CS_C5_YT_Mari_Help

@@ -1,0 +1,2 @@
+# The first visit to the pet.
+[picture tutorial-picture-pet]
