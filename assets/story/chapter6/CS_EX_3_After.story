@@ -10,7 +10,7 @@ d> angry: Whoever you are, sir, our friend is in there. Stand aside, or we shall
 z?< smug: Good. I have been wanting to see what they bought with you.
 [outro]
 
-[intro; stand z?<]
+[intro; stand z<]
 d> angry: Hyaaaah! ...He caught it. He caught my sword with two fingers. Aagh! [voice v_d_rage]
 lina> shocked: Behind you, big guy! Wait, where did he... OOF! [outR d; voice v_l_hit3]
 mari> shocked: I hit him! I hit him six times! Why isn't he... aaah! [outR lina; voice v_m_hit5]
@@ -24,7 +24,7 @@ d> shocked: No! She's still in there! Please!
 z?<: Yes. She is. I ought to finish you as well, but I pay what I owe, and you killed the Dargon King for me.
 z?< smug: Your lives are your wage. We are now even. Do not apply for further work.
 d> sad: Wait... Who are you? Why would a dragon do this?
-d> sad: Gone. And the portal with him. We said we would guard it. We promised her. [outL z?; music musCutSad; voice v_d_conv_ugh]
+d> sad: Gone. And the portal with him. We said we would guard it. We promised her. [outL z; music musCutSad; voice v_d_conv_ugh]
 lina> sad: Ow. Everybody shout if you're dead. ...I never even saw him move.
 kaz> sad: {mari}. Open your eyes. That is an order. ...Please.
 mari> sad: I'm okay. My hat took most of it. But Zozizu... it's so quiet.

@@ -9,7 +9,7 @@ kaz> angry: He is running. Stop him!
 z<: Keep the tomb. You will be needing one.
 lina> shocked: He's gone, and he took the portal with him! Can he do that? Out, out, everybody out! [outL z]
 d> shocked: This way! No, that way! Somebody else choose!
-mari> sad: Cough, cough. One, two, three, and me. That's everybody. Oh, but Zozizu! That was our only way in! [at rift]
+mari> sad: Cough, cough. One, two, three, and me. That's everybody. Oh, but Zozizu! That was our only way in! [at rift; steady]
 kaz>: Tch. It was not. Look east. [voice v_kaz_conv_tch]
 lina> shocked: That's not a portal. That's a piece missing.
 d> shocked: A rift. Right across the sky and into the ground. He has put everything he has into it.

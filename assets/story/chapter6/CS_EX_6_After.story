@@ -42,7 +42,7 @@ mari> shocked: THAT does! Everything's falling into it! [outR carl; shake 999 3]
 kaz> angry: Just once, I would like to leave a place at a walk. RUN! [outL zozizu; outR mari]
 [outR d; outL kaz; outro]
 
-[at guild-hall; intro]
+[at guild-hall; intro; steady]
 d> happy: ...and then it closed behind us with a sort of hiccup, sir. All done. The orcs are back at their baskets. [music musCutNormal; voice v_d_alldone]
 duzeraz< happy: A mad dragon, a witch, and a hole in the world. Fine work, all four of you. The finest this company has seen.
 duzeraz<: The kingdom put up a bounty, too. Largest I ever handled. I had to have the floor strengthened.
