@@ -2,6 +2,8 @@
 
 #include "core/screens/Window_Menu_Options.h"
 #include "core/screens/Window_Menu_Save.h"
+#include "cutscenes/screens/Scene_Dialogue.h"
+#include "cutscenes/screens/Window_NPC.h"
 #include "runtime/display/Node.h"
 
 namespace {
@@ -21,6 +23,8 @@ Screens wireScreens() {
     screens.save = factory<Window_Menu_Save>;
 
     // cutscenes
+    screens.cutscene = factory<Scene_Dialogue>;
+    screens.talkMenu = factory<Window_NPC>;
 
     // world
 

@@ -11,24 +11,17 @@ namespace Story_Party {
 void apply(const Screenplay::Effect& effect) {
     using enum Screenplay::Effect::Kind;
     switch (effect.kind) {
-    case STARTING_PARTY:
-        return DB_Data::startingParty();
-    case JOIN:
-        return Game_Hero_Data::addParty(effect.id);
-    case LEAVE:
-        return Game_Hero_Data::removeParty(effect.id);
-    case GUEST:
-        return Game_Hero_Data::addGuest(effect.id);
-    case DISMISS:
-        return Game_Hero_Data::removeGuest(effect.id);
-    case HEAL_PARTY:
-        return Game_Hero_Data::healParty();
+    case STARTING_PARTY: return DB_Data::startingParty();
+    case JOIN: return Game_Hero_Data::addParty(effect.id);
+    case LEAVE: return Game_Hero_Data::removeParty(effect.id);
+    case GUEST: return Game_Hero_Data::addGuest(effect.id);
+    case DISMISS: return Game_Hero_Data::removeGuest(effect.id);
+    case HEAL_PARTY: return Game_Hero_Data::healParty();
     case HEAL_HERO:
         if (Game_Hero* hero = DB_Hero::getHeroID(effect.id))
             hero->healAll();
         return;
-    case GIVE:
-        return Game_System::Hero_Data->addInventory({effect.id, effect.amount});
+    case GIVE: return Game_System::Hero_Data->addInventory({effect.id, effect.amount});
     }
 }
 

@@ -27,6 +27,8 @@ struct Screens {
     // cutscenes
     /// A cutscene, by name. It removes itself and dispatches CUTSCENE_FINISH.
     Factory<std::string_view> cutscene;
+    /// A town character's talk menu, by name. It ends in the same way.
+    Factory<std::string_view> talkMenu;
 
     // world
     /// The world map, with the party on a node.

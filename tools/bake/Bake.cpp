@@ -6,6 +6,7 @@
 #include "bake/art/ArtBaker.h"
 #include "bake/audio/AudioBaker.h"
 #include "bake/clips/ClipBaker.h"
+#include "bake/story/StoryBaker.h"
 
 #include <filesystem>
 
@@ -15,6 +16,7 @@ namespace {
 std::vector<std::unique_ptr<Baker>> makeBakers() {
     std::vector<std::unique_ptr<Baker>> bakers;
     bakers.push_back(std::make_unique<AudioBaker>());
+    bakers.push_back(std::make_unique<StoryBaker>());
     return bakers;
 }
 

@@ -23,18 +23,12 @@ constexpr Point NEXT_BUTTON = {720, 368};
 void play(const Screenplay::Cue& cue) {
     using enum Screenplay::Cue::Kind;
     switch (cue.kind) {
-    case MUSIC:
-        return Game_System::playMusic(cue.sound);
-    case SILENCE:
-        return Game_System::stopMusic();
-    case VOICE:
-        return Game_System::playVoice(cue.sound);
-    case SOUND:
-        return Game_System::playSound(cue.sound);
-    case SHAKE:
-        return Game_System::shakeScene(cue.frames, cue.magnitude);
-    case STEADY:
-        return Game_System::stopShake();
+    case MUSIC: return Game_System::playMusic(cue.sound);
+    case SILENCE: return Game_System::stopMusic();
+    case VOICE: return Game_System::playVoice(cue.sound);
+    case SOUND: return Game_System::playSound(cue.sound);
+    case SHAKE: return Game_System::shakeScene(cue.frames, cue.magnitude);
+    case STEADY: return Game_System::stopShake();
     }
 }
 
@@ -71,26 +65,13 @@ void Scene_Dialogue::showPage() {
     layerArt->show(page());
     layerText->removeMsg();
     switch (page().kind) {
-    case Page::LINE:
-        layerText->msg(page().line);
-        break;
-    case Page::INTRO:
-        transitionCover = add<Clip>("mcTransitionOpen");
-        break;
-    case Page::OUTRO:
-        transitionCover = add<Clip>("mcTransitionClose");
-        break;
-    case Page::RENAME:
-        wName = layerOther->add<Window_Rename>(page().hero);
-        break;
-    case Page::MOVIE:
-        Game_System::stopMusic();
-        [[fallthrough]];
-    case Page::CINEMATIC:
-        cinematic = layerOther->add<Clip>(page().shown);
-        break;
-    case Page::PICTURE:
-        break;
+    case Page::LINE: layerText->msg(page().line); break;
+    case Page::INTRO: transitionCover = add<Clip>("mcTransitionOpen"); break;
+    case Page::OUTRO: transitionCover = add<Clip>("mcTransitionClose"); break;
+    case Page::RENAME: wName = layerOther->add<Window_Rename>(page().hero); break;
+    case Page::MOVIE: Game_System::stopMusic(); [[fallthrough]];
+    case Page::CINEMATIC: cinematic = layerOther->add<Clip>(page().shown); break;
+    case Page::PICTURE: break;
     }
     bSkip->visible = !transitionCover;
     bNext->visible = !transitionCover && !cinematic;
