@@ -34,6 +34,8 @@ constexpr Look looks[] = {
 
 constexpr double NAME_Y_ALONE = 24;
 constexpr double NAME_Y_RAISED = 14;
+constexpr Rgb DIMMED = 0x8a8496;
+constexpr Rgb UNDIMMED = 0xffffff;
 
 const Look& lookOf(Window_Button::Size size) {
     return *std::ranges::find(looks, size, &Look::size);
@@ -89,6 +91,8 @@ void Window_Button::turn(State state, std::string_view label) {
         return;
     myState = state;
     mcbg->gotoAndStop(label);
+    // A small button is nearly all icon, so a grey skin alone would hardly show.
+    layerIcon->colour = state == DISABLED && mySize == SMALL ? DIMMED : UNDIMMED;
 }
 
 void Window_Button::turnBlink() {

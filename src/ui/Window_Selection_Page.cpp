@@ -3,7 +3,9 @@
 #include "core/DB_Object.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
+#include "enemies/DB_Enemy.h"
 #include "ui/Window_Object_Button.h"
+#include "units/Game_Enemy.h"
 
 #include <algorithm>
 
@@ -20,6 +22,14 @@ bool partyHolds(Game_Inventory requirement) {
 }
 
 } // namespace
+
+Window_Selection_Page::Row Window_Selection_Page::bestiaryRow(int enemy, int index) {
+    const bool known = hasId(Game_System::Hero_Data->getBestiary(), enemy);
+    const std::string name = known ? DB_Enemy::getEnemy(enemy).getUnitName() : "???";
+    const auto button = make<Window_Button>(std::to_string(index + 1) + ": " + name, 0, 0, Window_Button::LARGE);
+    button->turnEnabled(known);
+    return {button, known ? index : -1};
+}
 
 Window_Selection_Page::Row
 Window_Selection_Page::recipeRow(Game_Inventory result, const std::vector<Game_Inventory>& requirements, int index) {

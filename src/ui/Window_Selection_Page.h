@@ -19,6 +19,10 @@ public:
     /// Builds the row of the id at an index of the list.
     using RowKind = std::function<Row(int id, int index)>;
 
+    /// The row of an enemy: numbered and named once it has been beaten, and until then "???" with the value -1.
+    static Row bestiaryRow(int enemy, int index);
+    static constexpr auto TYPE_BESTIARY = &bestiaryRow;
+
     /// A recipe's result, greyed while the party lacks any of its requirements.
     static Row recipeRow(Game_Inventory result, const std::vector<Game_Inventory>& requirements, int index);
 

@@ -8,8 +8,8 @@ namespace {
 using namespace DB_Links;
 using Link = Window_Links::Link;
 
-constexpr Point NEXT_BUTTON = {624, 364};
-constexpr Point LINKS = {48, 364};
+constexpr Point NEXT_BUTTON = {624, 349};
+constexpr Point LINKS = {48, 349};
 constexpr int LINK_COLUMNS = 8;
 
 constexpr Link firstPage[] = {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace DB_Links;
 
-constexpr Point EXIT_BUTTON = {624, 364};
+constexpr Point EXIT_BUTTON = {624, 349};
 constexpr Point LINKS = {112, 112};
 constexpr int LINK_COLUMNS = 3;
 

@@ -1,0 +1,95 @@
+#include "core/DB_Links.h"
+#include "core/screens/Scene_Title.h"
+#include "core/screens/Window_Menu_Options.h"
+#include "core/screens/Window_Menu_Save.h"
+#include "core/screens/cCredits.h"
+#include "support/OnScreen.h"
+#include "ui/Screens.h"
+#include "ui/mcAutoSave.h"
+#include "world/MapIds.h"
+
+namespace {
+
+class FrontEnd : public OnScreen {
+protected:
+    ~FrontEnd() override { DB_Links::settings() = myLinks; }
+
+private:
+    std::map<int, std::string> myLinks = DB_Links::settings();
+};
+
+class FullDisk : public Store {
+    Entry read(const std::string&) const override { return {}; }
+    bool write(const std::string&, const StoreRecord&) override { return false; }
+};
+
+TEST_F(FrontEnd, TheTitleLeadsToTheMapOfANewOrASavedGame) {
+    constexpr int SAVED_NODE = DB_Data::STARTING_MAP + 1;
+    data().setCurrMap(SAVED_NODE);
+    ASSERT_TRUE(Game_System::saveData(2));
+
+    Screens screens;
+    screens.map = [this](int node) {
+        heard.push_back(node);
+        return make<Node>();
+    };
+    const Injected<const Screens> injected(screens);
+
+    Game_System::sceneChange(*make<Scene_Title>());
+    rig.until("LOAD GAME");
+    rig.click("LOAD GAME");
+    rig.click("[SAVE FILE 1]");
+    rig.click("YES");
+    EXPECT_EQ(readable(), "|");
+
+    Game_System::sceneChange(*make<Scene_Title>());
+    rig.until("NEW GAME");
+    rig.click("NEW GAME");
+    EXPECT_EQ(heard, (std::vector<int>{SAVED_NODE, DB_Data::STARTING_MAP}));
+}
+
+TEST_F(FrontEnd, ASaveThatFailedSaysSo) {
+    FullDisk disk;
+    const Injected<Store> injected(disk);
+    int closed = 0;
+    scene->add<Window_Menu_Save>([&] { ++closed; });
+    rig.click("[SAVE FILE 1]");
+    rig.click("YES");
+    EXPECT_TRUE(rig.shows("SAVE FAILED!"));
+    rig.click("BACK");
+    EXPECT_EQ(closed, 1);
+
+    scene->add<mcAutoSave>(Game_System::autoSave());
+    rig.wait(10);
+    EXPECT_EQ(readable(), "|SAVE FAILED!|");
+}
+
+TEST_F(FrontEnd, OptionsFromAStrangeSaveStillNameAChoice) {
+    Game_System::_opVolMus = 1e12;
+    Game_System::_opVolSnd = -5;
+    Game_System::_opVolVce = 59;
+    Game_System::opMsgSpd = 9;
+    scene->add<Window_Menu_Options>(nullptr);
+    EXPECT_TRUE(readable().ends_with("Music\nVolume|FULL|S. E.\nVolume|OFF|Voice\nVolume|5|Message\nSpeed|FASTEST|"));
+    rig.click({256, 256});
+    EXPECT_EQ(Game_System::opVolVce(), 40);
+}
+
+TEST_F(FrontEnd, OnlyWebAddressesGetAButtonAndAreOpened) {
+    DB_Links::settings() = {{DB_Links::ME, "file:///etc/passwd"},
+                            {DB_Links::SPONSOR, "https://example.org/"},
+                            {DB_Links::MARQUEE, "http://example.com"}};
+    Game_System::runLink(DB_Links::ME);
+    Game_System::runLink(17);
+    EXPECT_EQ(rig.openedUrl, "");
+
+    scene->add<cCredits>();
+    EXPECT_FALSE(rig.shows("AUTHOR"));
+    rig.click("NEXT");
+    rig.click("PORTAL");
+    EXPECT_EQ(rig.openedUrl, "https://example.org/?haref=orvanta-2");
+    rig.click("GAMES");
+    EXPECT_EQ(rig.openedUrl, "http://example.com/MoreGames");
+}
+
+} // namespace
