@@ -12,6 +12,7 @@ Window_Prompt::Window_Prompt(std::string_view message) {
     add<Picture>("fPrompt");
     const auto text = add<Window_Text>(message, MESSAGE, Window_Text::CENTER);
     text->setWrap(true);
+    text->centreVertically();
     addAnswer("YES", YES_BUTTON, YES);
     addAnswer("NO", NO_BUTTON, NO);
     focus(true);
