@@ -35,6 +35,9 @@ public:
         std::signal(SIGINT, SIG_DFL);
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Wayland cannot be reached without this folder, and its library would complain on the terminal.
+        if (!SDL_getenv("XDG_RUNTIME_DIR"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("no display: ") + SDL_GetError());
         // Without a display SDL falls back on a driver that shows nothing, which is only of use when asked for.

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Plays the real program on an X display: tests/app/window.sh PROGRAM
+set -euo pipefail
+
+program=$1
+scratch=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill "$game"; rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=none
+# The graphics drivers keep memory until the end; the game's own leaks are found by the tests without a window.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# Expects the command to give up with one line and status 1.
+refuses() {
+    local status=0
+    timeout 60 "$@" 2>"$scratch/said" || status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/said")" -eq 1 ] || fail "$*: status $status: $(cat "$scratch/said")"
+}
+
+# Opens the quit prompt in a window of some size and clicks at a point of that window, where YES should lie.
+quits_by_click() {
+    local renderer=$1 width=$2 height=$3 x=$4 y=$5 window
+    SDL_RENDER_DRIVER=$renderer "$program" &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Orvanta)
+    xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height" windowfocus "$window"
+    for _ in $(seq 120); do
+        xdotool key Escape sleep 0.25 mousemove "$x" "$y" click 1 sleep 0.25
+        if ! kill -0 "$game" 2>/dev/null; then
+            local ended=$game
+            game=
+            wait "$ended" || fail "$renderer at $width by $height: status $?"
+            return
+        fi
+    done
+    fail "$renderer at $width by $height: the click at $x, $y did not reach YES"
+}
+
+# YES is centred on (352, 272) of the logical screen.
+quits_by_click software 1600 896 704 544
+quits_by_click opengl 1600 448 752 272
+
+refuses env -u DISPLAY -u WAYLAND_DISPLAY "$program"
+
+mkdir -p "$scratch/bin" "$scratch/share/orvanta"
+cp "$program" "$scratch/bin/orvanta"
+refuses "$scratch/bin/orvanta"
+head -c 1000 "$(dirname "$program")/../share/orvanta/index" >"$scratch/share/orvanta/index"
+refuses "$scratch/bin/orvanta"
