@@ -1,7 +1,6 @@
 #include "bake/story/StoryBaker.h"
 
 #include "bake/Files.h"
-#include "bake/Text.h"
 #include "cutscenes/Screenplay_Reader.h"
 
 #include <optional>
@@ -36,7 +35,7 @@ void checkTopics(const Screenplay& menu, const std::string& file, const std::set
     for (const Screenplay::Topic& topic : menu.topics)
         for (const std::string& scene : topic.scenes)
             if (!scripts.contains(scene))
-                problems.add({file, topic.sourceLine}, "unknown scene " + Text::quoted(scene));
+                problems.add({file, topic.sourceLine}, Story_Source::unknown("scene", scene).what());
 }
 
 } // namespace
