@@ -1,0 +1,21 @@
+#include "world/Game_DWall.h"
+
+#include "core/Game_System.h"
+
+namespace {
+/// How far a wall's art may stand above its box.
+constexpr double RISE = 32;
+} // namespace
+
+Game_DWall::Game_DWall(std::string_view clip, int width, int height, int posX, int posY, bool corner)
+    : Game_DUnit(clip, width, height), isCorner(corner) {
+    x = posX;
+    y = posY;
+}
+
+std::optional<Rect> Game_DWall::visiblePart() const {
+    if (!isCorner)
+        return std::nullopt;
+    const Rect art = {0, -RISE, static_cast<double>(getWidth()), getHeight() + RISE};
+    return art.intersected({-position().x, -position().y, Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT});
+}
