@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 /// One cell of a dungeon floor, which is a room once it is flagged.
 class Game_DCell {
 public:
@@ -25,6 +27,8 @@ public:
     int getOpenGates() const { return openedGates; }
     bool checkOpenGateOn(int dir) const { return (openedGates & gateBit(dir)) != 0; }
     void openGateOn(int dir) { openedGates |= gateBit(dir); }
+    /// The first direction with an open gate: in a start or end room, the only one.
+    int firstGate() const { return std::countr_zero(static_cast<unsigned>(openedGates)); }
 
     /// Cells are the same when they lie at the same place.
     friend bool operator==(const Game_DCell& a, const Game_DCell& b) { return a.myX == b.myX && a.myY == b.myY; }

@@ -17,5 +17,6 @@ std::optional<Rect> Game_DWall::visiblePart() const {
     if (!isCorner)
         return std::nullopt;
     const Rect art = {0, -RISE, static_cast<double>(getWidth()), getHeight() + RISE};
-    return art.intersected({-position().x, -position().y, Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT});
+    return art.intersected(
+        {-position().x, -position().y, Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT});
 }

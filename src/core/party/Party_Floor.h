@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/TreasureIds.h"
+
 #include <vector>
 
 class Game_Dungeon;
@@ -10,7 +12,7 @@ public:
     /// What a room holds: nothing, an enemy group of tier 1 to 4, the boss, or from ROOM_CHEST on a chest's id.
     static constexpr int ROOM_EMPTY = 0;
     static constexpr int ROOM_BOSS = 5;
-    static constexpr int ROOM_CHEST = 10;
+    static constexpr int ROOM_CHEST = DB_Treasure::TREASURE;
 
     /// The seed of every maze and of the chests' places.
     int getRandomSeed() const { return randomSeed; }

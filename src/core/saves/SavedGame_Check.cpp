@@ -10,6 +10,7 @@
 #include "town/DB_Events.h"
 #include "units/DB_Spells.h"
 #include "world/DB_Map.h"
+#include "world/DB_Treasure.h"
 
 #include <algorithm>
 
@@ -76,14 +77,13 @@ void checkBags(const Game_Hero_Data& data) {
 
 void checkProgress(const Game_Hero_Data& data) {
     const auto isStage = within(DB_Events::CS_INTRO, DB_Events::CS_AFTER);
-    const auto isChest = [](int id) { return id >= Game_Hero_Data::ROOM_CHEST; };
     checkEach(data.getQuestArr(), isQuestOrNone, "qQuest");
     DamagedSave::unless(isQuestOrNone(data.getMainQuest()), "qMainQuest");
     DamagedSave::unless(isQuestOrNone(data.getSideQuest()), "qSideQuest");
     DamagedSave::unless(isStage(data.getCSMQStatus()), "csMQStatus");
     DamagedSave::unless(isStage(data.getCSSQStatus()), "csSQStatus");
     DamagedSave::unless(DB_Map::isNode(data.getCurrMap()), "mCurrMap");
-    checkEach(data.getTreasureData(), isChest, "treasure");
+    checkEach(data.getTreasureData(), DB_Treasure::exists, "treasure");
     checkEach(data.getBestiary(), DB_Enemy::isRecordable, "bestiary");
     checkEach(data.getHelp(), within(DB_Events::TUT_PET, DB_Events::TUT_CARD), "help");
 }
