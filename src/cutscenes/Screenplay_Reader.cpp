@@ -195,6 +195,10 @@ bool Screenplay_Reader::readStaging(const std::string& command, const Words& wor
         myBackdrop = myCast.backdrop(only(words));
         return true;
     }
+    if (command == "turn") {
+        myBlocking.turn(subject(only(words)).picture);
+        return true;
+    }
     if (command == "pose") {
         exactly(2, words);
         myBlocking.pose(subject(words[0]).picture, moodOf(words[1]));

@@ -9,8 +9,6 @@ namespace {
 using Figure = Screenplay::Figure;
 
 constexpr double STAGE_WIDTH = 800;
-/// An expression lasts through the line and the reply to it.
-constexpr int MOOD_PAGES = 2;
 
 /// How a crowd of a given size shares the stage.
 struct Spacing {
@@ -31,19 +29,6 @@ constexpr Spacing SPACINGS[Story_Blocking::MOST_PORTRAITS] = {
 };
 // clang-format on
 
-void lineUp(std::vector<Figure>& wing, const Spacing& spacing, bool alone, bool voiceOff) {
-    double fromEdge = spacing.edge;
-    for (auto figure = wing.rbegin(); figure != wing.rend(); ++figure) {
-        figure->facesRight = figure->side == Screenplay::LEFT;
-        figure->x = figure->facesRight ? fromEdge : STAGE_WIDTH - fromEdge;
-        figure->scale = spacing.scale;
-        fromEdge += alone ? spacing.alone : spacing.step;
-    }
-    // With nobody opposite, the one in front turns round to talk to the others.
-    if (alone && wing.size() > 1 && !voiceOff)
-        wing.front().facesRight = !wing.front().facesRight;
-}
-
 } // namespace
 
 void Story_Blocking::turnPage() {
@@ -51,6 +36,7 @@ void Story_Blocking::turnPage() {
     mySpeaker.clear();
     for (Actor& actor : myActors) {
         actor.move = Move::None;
+        actor.turnedPagesLeft = std::max(0, actor.turnedPagesLeft - 1);
         if (actor.moodPagesLeft > 0 && --actor.moodPagesLeft == 0)
             actor.mood.clear();
     }
@@ -107,19 +93,18 @@ void Story_Blocking::speak(const std::string& picture, Side plate, const std::st
 
 void Story_Blocking::arrange(Screenplay::Page& page, bool voiceOff) const {
     page.leaving = myLeaving;
-    page.figures = wing(Screenplay::NONE);
-    std::vector<Figure> wings[] = {wing(Screenplay::LEFT), wing(Screenplay::RIGHT)};
+    std::ranges::copy(wing(Screenplay::NONE), std::back_inserter(page.figures));
+    std::vector<Actor> wings[] = {wing(Screenplay::LEFT), wing(Screenplay::RIGHT)};
     const std::size_t crowd = wings[0].size() + wings[1].size();
     if (crowd > MOST_PORTRAITS)
         throw StoryError("the stage holds " + std::to_string(MOST_PORTRAITS) + " at most: send somebody off");
 
     // The outer ones are drawn last, so that they cover a neighbour's back and not the face.
-    for (std::vector<Figure>& figures : wings) {
-        if (!figures.empty())
-            lineUp(figures, SPACINGS[crowd - 1], figures.size() == crowd, voiceOff);
-        for (Figure& figure : figures) {
-            figure.dimmed = !mySpeaker.empty() && figure.picture != mySpeaker;
-            page.figures.push_back(figure);
+    for (std::vector<Actor>& actors : wings) {
+        lineUp(actors, crowd, voiceOff);
+        for (Actor& actor : actors) {
+            actor.dimmed = !mySpeaker.empty() && actor.picture != mySpeaker;
+            page.figures.push_back(actor);
         }
     }
     std::ranges::stable_partition(page.figures, [this](const Figure& figure) { return figure.picture != mySpeaker; });
@@ -137,8 +122,25 @@ Story_Blocking::Actor& Story_Blocking::onStage(const std::string& picture) {
     return *actor;
 }
 
-std::vector<Figure> Story_Blocking::wing(Side side) const {
-    std::vector<Figure> figures;
-    std::ranges::copy_if(myActors, std::back_inserter(figures), [&](const Actor& actor) { return actor.side == side; });
-    return figures;
+std::vector<Story_Blocking::Actor> Story_Blocking::wing(Side side) const {
+    std::vector<Actor> actors = myActors;
+    std::erase_if(actors, [&](const Actor& actor) { return actor.side != side; });
+    return actors;
+}
+
+void Story_Blocking::lineUp(std::vector<Actor>& wing, std::size_t crowd, bool voiceOff) {
+    const bool alone = wing.size() == crowd;
+    for (std::size_t place = 0; place < wing.size(); ++place) {
+        const Spacing& spacing = SPACINGS[crowd - 1];
+        const auto behind = static_cast<double>(wing.size() - 1 - place);
+        const double fromEdge = spacing.edge + behind * (alone ? spacing.alone : spacing.step);
+        // With nobody opposite, the one in front turns round to talk to the others.
+        const bool leads = alone && place == 0 && crowd > 1 && !voiceOff;
+
+        Actor& actor = wing[place];
+        const bool onTheLeft = actor.side == Screenplay::LEFT;
+        actor.x = onTheLeft ? fromEdge : STAGE_WIDTH - fromEdge;
+        actor.scale = spacing.scale;
+        actor.facesRight = onTheLeft != (leads || actor.turnedPagesLeft > 0);
+    }
 }

@@ -26,6 +26,8 @@ public:
     void slide(const std::string& picture, Side side, Move move);
     /// Holds an expression until the figure next speaks.
     void pose(const std::string& picture, const std::string& mood);
+    /// Has a figure look at whoever stands behind it, for a line and the reply.
+    void turn(const std::string& picture) { onStage(picture).turnedPagesLeft = MOOD_PAGES; }
     /// Gives the floor to a figure, first fetching it to the side of its plate, if it has one.
     void speak(const std::string& picture, Side plate, const std::string& mood);
 
@@ -33,13 +35,18 @@ public:
     void arrange(Screenplay::Page& page, bool voiceOff) const;
 
 private:
+    /// An expression lasts through the line and the reply to it.
+    static constexpr int MOOD_PAGES = 2;
+
     struct Actor : Screenplay::Figure {
         int moodPagesLeft = 0; ///< 0 while the mood is held
+        int turnedPagesLeft = 0;
     };
 
     Actor* find(const std::string& picture);
     Actor& onStage(const std::string& picture);
-    std::vector<Screenplay::Figure> wing(Side side) const;
+    std::vector<Actor> wing(Side side) const;
+    static void lineUp(std::vector<Actor>& wing, std::size_t crowd, bool voiceOff);
 
     std::vector<Actor> myActors; ///< within a wing, from the middle of the stage outward
     std::vector<Screenplay::Figure> myLeaving;

@@ -93,6 +93,14 @@ TEST(Screenplay_Reader, SpeakersWalkOnFaceEachOtherAndMakeRoom) {
     EXPECT_EQ(&lina, &pages[4].figures.back());
 }
 
+TEST(Screenplay_Reader, FriendsInOneWingTurnToEachOther) {
+    const auto pages = read("d>: One.\nlina>: Two.\n(rock)<: Boo.\nrock<: Hi. [turn d]\nlina>: So.\nlina>: Well.").pages;
+    std::vector<bool> turned;
+    for (std::size_t page = 1; page < pages.size(); ++page)
+        turned.push_back(figure(pages[page], "d").facesRight);
+    EXPECT_EQ(turned, (std::vector<bool>{false, true, false, true, true, false}));
+}
+
 TEST(Screenplay_Reader, VoicesStayOffStageAndTheCurtainEmptiesIt) {
     const Screenplay play = read("(rock?)<: Moo. [stand d>; pose d rest; voice ouch]\n"
                                  "narrator: Time passes.\n"

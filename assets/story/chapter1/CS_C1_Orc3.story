@@ -2,7 +2,7 @@
 [dismiss ZOZIZU; at orc-isle; intro; music musCutNormal]
 orc-master< happy: Magnificent. I can hear colours. Let me find my teeth and we'll make it best of three.
 (orcracle?)<: You will do no such thing. I foresaw this headache on Tuesday and I still don't care for it.
-orc-master< shocked: Great Orcracle! I was only keeping out the riff-raff! [inR orcracle]
+orc-master< shocked: Great Orcracle! I was only keeping out the riff-raff! [inR orcracle; turn orc-master]
 orc-master< sad: ...The riff-raff won. I shall go and lie down in the sea.
 orcracle<: Mind the crab. No, the other one. Ah, well.
 orcracle< happy: Now, who is that making my shelves rattle? Is that my little Zozizu? [outL orc-master]

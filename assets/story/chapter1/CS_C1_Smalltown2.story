@@ -19,6 +19,6 @@ duzeraz>: You may want to hold on to something. ZOZIZU! Job for you!
 duzeraz> sad: That's the third door this month. She's all yours, lad.
 zozizu> happy: ZOZIZU IS HERE! THIS IS HAMMER! YOU ARE THE TAIL BOY? WE GO EAST! WE GO NOW! [outR duzeraz]
 d< shocked: How do you do? I've only just regained consciousness, so perhaps... [voice v_d_conv_huh]
-zozizu> happy: GOOD! THAT IS THE BEST KIND OF SCIOUSNESS!
+zozizu> happy: GOOD! BRING IT WITH YOU!
 lina> smug: Soup can wait. I'm coming too. Somebody has to carry the front half of you home.
 [outro]

@@ -4,7 +4,7 @@ malloc<: Enough! Hm. I have not been put out in six hundred years. You have prov
 d>: Thank you, sir. A portal is opening from the Dargons' world. One of them has come through already.
 d> sad: If I can't close it, this world will be eaten like their own. And I have only just started to like it.
 malloc< angry: I have felt it, like a draught under a door. It did not open by itself. This is the work of the witch Rita.
-lina>: Everybody keeps saying her name and then staring at the wall. What has she actually done?
+lina>: Rita again. I thought she got flattened two years ago. There was a parade. What has she done now?
 malloc<: Ask the demon. He was there. Or has he not told you where he lost that horn?
 mari> shocked: Eep. He's gone all quiet. Quieter. [voice v_m_eep]
 kaz<: ...She came to the Necropolis, the city of my people, with promises. By morning it was hers. [outL malloc; outR mari]

@@ -10,7 +10,7 @@ d>: But I suppose it's a very well-lit town. I'll try the taverns. People there 
 lina<: Hmmm. Then I'll take the castle. No reason. I just have a feeling I could find my way around it. [voice v_lina_conv_hmmm]
 mari> happy: Magic shops! I'll do the magic shops! And I need somebody tall, for the high shelves.
 kaz< angry: No. Do not look at me. Let go of my mantle.
-mari< happy: Come on, {kaz}! You can scowl at the prices!
+mari< happy: Come on, {kaz}! You can scowl at the prices! [turn mari]
 lina< smug: And off he goes, the terror of the Necropolis. Sunset, Scales. Don't get adopted by anybody. [outL mari kaz]
 d> happy: Sunset. I'll be the one who is early. [voice v_d_conv_okay]
 [outL lina; outR d; outro]

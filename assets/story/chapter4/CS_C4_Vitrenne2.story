@@ -18,9 +18,9 @@ princess> sad: Your friend was with me. When the glass broke, she pushed me into
 d< shocked: Rita took {lina}? In your place? But how could anyone mistake the two of you?
 princess> sad: There is... a certain resemblance. And she does my voice unforgivably well.
 king> happy: MY DARLING! Safe! Unharmed! I came the very moment I was sure it was over!
-princess>: Yes, Father. You have some tablecloth on your crown.
+princess>: Yes, Father. You have some tablecloth on your crown. [turn princess]
 king> happy: And who is this? One of those splendid mercenaries! Sir, you have saved my daughter! This calls for a BANQUET!
-princess> angry: Father, a girl has been carried off by a witch.
+princess> angry: Father, a girl has been carried off by a witch. [turn princess]
 king> sad: Has she? How dreadful. A sombre banquet, then. Dark gravy.
 d<: Your Majesty, I really didn't do anything. I was up a tower with a cow.
 king> happy: And modest! Do dragons eat swan? We'll do both kinds of swan!

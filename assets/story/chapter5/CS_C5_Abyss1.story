@@ -8,5 +8,5 @@ lina> shocked: Whoa. My knees just did it by themselves. That's only his voice?
 kaz> angry: Tch... such weight. It is like holding up a mountain. {mari}, stay behind me. [voice v_kaz_conv_tch]
 mari> sad: I c-can't lift my gun. I can't even lift my hat.
 d>: Then lean on me. We were all too small for every one of these fights, and we have won them all. Up you get. That's it.
-d> angry: It's a SCARF, sir. My mother made it. And I am not going to apologise for this! [voice v_d_letsdothis]
+d> angry: And it is not a napkin, sir, it's a SCARF. My mother made it. For once, I am not going to apologise! [voice v_d_letsdothis]
 [outro]

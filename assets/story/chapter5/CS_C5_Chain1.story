@@ -16,7 +16,7 @@ narrator: RRRRUMMMBLE... [at cliff-landing-portal; music musCutEvil; sound Sound
 lina> shocked: The clouds! They're peeling right off! That's Aurora Island. It's real!
 mari> shocked: What's that above it? It looks like somebody's put their thumb through the sky.
 kaz> angry: The portal. She has begun. [outR lina]
-d> shocked: We must get up there at once! Mr Hiro, Koras said that you could take us. [outL hiro; outR mari kaz; inL d<]
+d> shocked: We must get up there at once! Mr Hiro, Koras said that you could take us. [outL hiro; outR mari kaz]
 hiro>: Better. I can lend you the wind. Blow this, and it'll pick you up and put you on the island. Bend your knees.
 narrator: Received the Wind Whistle!
 hiro>: I'd come, but I've had my turn, and she knows all my moves. Both of them. I'll catch whatever gets past you.

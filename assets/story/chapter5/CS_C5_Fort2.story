@@ -10,11 +10,11 @@ kaz>: Who is? What could flood a fortress at this temperature? [outR mari]
 d> shocked: That light on her brow... That's no monster. That is the Water Guardian! [outR kaz]
 koras< angry: BOARDERS ON DECK! SINK THEM! SINK THEM ALL, FOR ADMIRAL RITA! [outL dodir]
 dodir>: Koras. Not herself. [outR d]
-dodir<: Witch came. Said words. Eyes went purple.
+dodir<: Witch came. Said words. Eyes went purple. [outL koras]
 mari> shocked: She's bewitched! And you've been keeping her away from the town? For three days?
 dodir<: Four. Skipped lunch.
 dodir< sad: Hard knock might wake her. Can't. Arm's done.
 d>: Then please sit down, miss, and let us do the knocking. You have done more than enough. [outR mari]
 dodir<: ...Fine. Yours. Don't break her.
-lina> smug: One guardian, lightly thumped. It's practically how we say hello. Here comes the tide! [outL dodir]
+lina> smug: One guardian, lightly thumped. It's practically how we say hello. Here comes the tide! [outL dodir; inR koras; pose koras angry]
 [outro]

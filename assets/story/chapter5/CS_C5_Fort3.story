@@ -13,7 +13,7 @@ lina> shocked: Unless it's somewhere that isn't on the map. Oh, no. It's not the
 koras<: Aye. Aurora Island. It drifts above the clouds, where the sky is worn thinnest. [inL d]
 koras<: That's where she means to open the portal to the Dargons' world. Right overhead, like a hatch.
 koras<: Bring the four crystals to it, and they should seal it tight.
-koras<: You'll need a lift. Go west, down the ski slope beyond the town, to the Landing on the northern cliff.
+koras<: You'll need a lift. Go back through Warm Yeti and ride the snowboard run west, to the Landing on the northern cliff.
 koras< smug: There's an old friend waiting there who can get you aloft. Try not to squeal.
 d>: West to the Landing. Won't you come with us, madam?
 koras<: I must muster the other guardians. If this goes badly, you'll want someone standing by with a rope. Fair winds!

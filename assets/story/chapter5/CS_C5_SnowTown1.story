@@ -17,7 +17,7 @@ snow-girl>: I would go myself, but I can't leave the town. Please. She's the onl
 mari< sad: Um. I asked for help like that once, and everybody was asleep. [voice v_mari_conv_um]
 lina<: Steady, {mari}. We do have a witch to catch, and not much time to do it in.
 mari< angry: We had a witch to catch when it was me, too! [voice v_mari_conv_mad]
-mari> sad: Here, have my poncho, you poor thing. Your hands are like ice.
+mari> sad: Here, have my mittens, you poor thing. Your hands are like ice. [turn mari]
 lina<: Hmmm. Hang on, though. A quiet old fort, suddenly full of monsters? That's got Rita's fingerprints all over it. [voice v_lina_conv_hmmm]
 d<: Then we must look into the fort in any case. And we shan't come back without your friend, miss.
 mari< happy: Okay! That's a promise, and he's awful about keeping those. He keeps all of them. [voice v_mari_conv_okay]

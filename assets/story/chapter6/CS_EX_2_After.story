@@ -22,8 +22,8 @@ zozizu>: ...AUNTIE. AUNTIE KNOWS THINGS. ZOZIZU WILL GO AND ASK FOR COUNSEL.
 orc> shocked: It's five hundred miles, and there's a sea in the way.
 zozizu> angry: THEN THE SEA HAD BETTER MOVE.
 lina< shocked: Errr. She's running on it. Is that allowed? [outR zozizu; voice v_lina_conv_errr]
-orc>: She's very fond of us, you know. We took her in when she was small. Well, smaller. Well, younger.
-mari< sad: Your cousin's breathing easier now. I think he's just asleep. I put my poncho on him.
+orc>: She's very fond of us all, you know. She has never once hit any of us as hard as she could.
+mari< sad: Your cousin's breathing easier now. I think he's just asleep. I put my blanket on as much of him as it would go.
 orc> happy: Thank you, miss. I'll sit with him until he wakes. He'll want a cup of tea.
 d<: And the others? Rita spoke of a tower.
 orc>: The Orc Tower, just south of here. It used to be where they dried the reeds. Now there's a light on top, all night.

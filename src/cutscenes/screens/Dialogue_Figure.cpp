@@ -13,7 +13,7 @@ constexpr double SLIDE_SECONDS = 0.75;
 constexpr double FADE_SECONDS = 1;
 /// Listeners stand a little in the shade, so that the eye finds the speaker.
 constexpr Rgb SHADE = 0x2b2559;
-constexpr double LISTENING_TINT = 0.3;
+constexpr double LISTENING_TINT = 0.22;
 constexpr double SHADE_SECONDS = 0.4;
 
 /// How far a move travels to the right.

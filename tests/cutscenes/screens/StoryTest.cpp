@@ -72,8 +72,10 @@ protected:
     }
 
     void expectTextsFit(const std::string& name) {
+        // A fourth row would still be drawn, but across the box's gilt edge.
+        constexpr double GILT_EDGE = 438;
         for (const Rig::VisibleText& text : rig.texts())
-            EXPECT_FALSE(text.overflows) << name << ": " << text.text;
+            EXPECT_FALSE(text.overflows || text.box.y + text.box.height > GILT_EDGE) << name << ": " << text.text;
     }
 
     static Ids party() {

@@ -1,3 +1,4 @@
+#include "core/DB_Data.h"
 #include "core/Game_System.h"
 #include "cutscenes/screens/Scene_Dialogue.h"
 #include "cutscenes/screens/Window_NPC.h"
@@ -5,14 +6,22 @@
 
 namespace {
 
+/// Scenes need heroes to speak of, so on the title this starts a game.
+template <class Window>
+Ref<Window> openInAGame(const std::string& name) {
+    if (!Game_System::Hero_Data)
+        DB_Data::runInit();
+    return Game_System::scene().add<Window>(name);
+}
+
 const Opener cutscene("cutscene NAME [PAGE]", [](Rig& rig, const Arguments& args) {
-    const auto scene = Game_System::scene().add<Scene_Dialogue>(args.word(0));
+    const auto scene = openInAGame<Scene_Dialogue>(args.word(0));
     while (scene->parent() && scene->currentPage() < args.number(1, 1)) {
         scene->runPageNext();
         rig.wait();
     }
 });
 
-const Opener talk("talk NAME", [](Rig&, const Arguments& args) { Game_System::scene().add<Window_NPC>(args.word(0)); });
+const Opener talk("talk NAME", [](Rig&, const Arguments& args) { openInAGame<Window_NPC>(args.word(0)); });
 
 } // namespace
