@@ -94,7 +94,8 @@ TEST(Screenplay_Reader, SpeakersWalkOnFaceEachOtherAndMakeRoom) {
 }
 
 TEST(Screenplay_Reader, FriendsInOneWingTurnToEachOther) {
-    const auto pages = read("d>: One.\nlina>: Two.\n(rock)<: Boo.\nrock<: Hi. [turn d]\nlina>: So.\nlina>: Well.").pages;
+    const auto pages =
+        read("d>: One.\nlina>: Two.\n(rock)<: Boo.\nrock<: Hi. [turn d]\nlina>: So.\nlina>: Well.").pages;
     std::vector<bool> turned;
     for (std::size_t page = 1; page < pages.size(); ++page)
         turned.push_back(figure(pages[page], "d").facesRight);
