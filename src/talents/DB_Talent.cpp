@@ -52,6 +52,10 @@ std::string_view getTalentLevel(int level) {
     return level >= 0 && level < MAX_LEVEL ? numerals[level] : "ERROR LOL";
 }
 
+std::string getTitle(int tClass, int level) {
+    return std::string(getTalentName(tClass)) + " " + std::string(getTalentLevel(level));
+}
+
 std::string getStatName(const Game_Talent& node) {
     const std::string name(lookOf(nodeKinds, node.type).name);
     const bool isRaise = node.type >= T_HP && node.type <= T_SPD;

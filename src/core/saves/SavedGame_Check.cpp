@@ -6,7 +6,7 @@
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "minigames/cards/DB_Card.h"
 #include "minigames/pet/PetIds.h"
-#include "talents/TalentIds.h"
+#include "talents/DB_Talent.h"
 #include "town/DB_Events.h"
 #include "units/DB_Spells.h"
 #include "world/DB_Map.h"
@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int MAX_LIMIT = 3;
-/// The length of the longest talent grid.
-constexpr int MAX_TALENT_NODES = 27;
 constexpr int LAST_PET_PART = 10;
 constexpr int LAST_DEFENCE_LEVEL = 7;
 /// A rare fish's id is ten times its fishing spot plus its number there.
@@ -65,7 +63,10 @@ void checkHero(const Game_Hero& hero) {
     checkEach(hero.getAutoStatus(), isStatus, "a hero's opening statuses");
     checkEach(hero.getCritStatus(), isStatus, "a hero's low-HP statuses");
     checkEach(hero.getTalentSequence(), within(0, DB_Talent::NUM_TALENTS - 1), "a hero's talent order");
-    checkEach(hero.getTalent(), within(DB_Talent::TALENT_LOCKED, MAX_TALENT_NODES), "a hero's talents");
+    for (int tid = 0; tid < std::ssize(hero.getTalent()); ++tid) {
+        const auto isProgress = within(DB_Talent::TALENT_LOCKED, DB_Talent::getNumNodes(hero.getHeroID(), tid));
+        DamagedSave::unless(isProgress(hero.getTalent()[tid]), "a hero's talents");
+    }
 }
 
 void checkBags(const Game_Hero_Data& data) {

@@ -270,6 +270,7 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("HERO1CritStatus").pop_back(); },
                 [&] { list("HERO1Sequence")[0] = 30.; },
                 [&] { list("HERO1Talent")[0] = -2.; },
+                [&] { list("HERO1Talent")[0] = 25.; },
                 [&] { list("HERO1StatusResist").pop_back(); },
                 [&] { store.entries.at("KZ4Save1") = {.state = State::Damaged, .record = {}}; },
             },
