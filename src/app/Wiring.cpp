@@ -4,7 +4,11 @@
 #include "core/screens/Window_Menu_Save.h"
 #include "cutscenes/screens/Scene_Dialogue.h"
 #include "cutscenes/screens/Window_NPC.h"
+#include "menus/Scene_Menu.h"
+#include "menus/Scene_Music.h"
+#include "menus/Window_Menu_Bestiary.h"
 #include "runtime/display/Node.h"
+#include "talents/screens/Window_Menu_Tree.h"
 
 namespace {
 
@@ -33,8 +37,13 @@ Screens wireScreens() {
     // town
 
     // talents
+    screens.talents = factory<Window_Menu_Tree>;
 
     // menus
+    screens.menu = factory<Scene_Menu>;
+    screens.dungeonMenu = factory<Scene_Menu>;
+    screens.bestiary = factory<Window_Menu_Bestiary>;
+    screens.jukebox = factory<Scene_Music>;
 
     // cards
 

@@ -3,7 +3,6 @@
 #include "core/DB_Object.h"
 #include "core/Game_System.h"
 #include "menus/Scene_Menu.h"
-#include "runtime/display/Picture.h"
 #include "ui/Window_Hero_Arrows.h"
 #include "ui/Window_Object_Button.h"
 #include "ui/Window_Object_Frame.h"
@@ -38,7 +37,6 @@ Ref<Window_Button> makeSlotButton(const EquipSlot& slot) {
 } // namespace
 
 Window_Menu_Equip::Window_Menu_Equip(Scene_Menu& menu, int index) : Window_Framed("Equipment", &menu), mySMM(menu) {
-    add<Picture>("equipment-spotlight");
     layerPortrait = add<Node>();
     layerPortrait->takesPointer = false;
     addChild(helpText());

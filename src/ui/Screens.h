@@ -41,8 +41,17 @@ struct Screens {
     // town
 
     // talents
+    /// The talents of the hero at a place in the party, over a window whose focus they borrow. They call back on closing.
+    Factory<Window_Base*, int, std::function<void()>> talents;
 
     // menus
+    /// The field menu, over a window whose focus it borrows (or null).
+    Factory<Window_Base*> menu;
+    /// The field menu in a dungeon, given its name and floor. It calls back once closed.
+    Factory<std::string_view, int, std::function<void()>> dungeonMenu;
+    Factory<> bestiary;
+    /// The jukebox, over the tavern.
+    Factory<Window_Base*> jukebox;
 
     // cards
 

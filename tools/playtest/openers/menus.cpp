@@ -1,0 +1,42 @@
+#include "core/Game_Hero_Data.h"
+#include "core/Game_System.h"
+#include "enemies/DB_Enemy_Bestiary.h"
+#include "menus/Scene_Music.h"
+#include "playtest/Rig.h"
+#include "ui/Screens.h"
+
+namespace {
+
+const Opener menu("menu", [](Rig&, const Arguments&) { Game_System::scene().addChild(*Screens::get().menu(nullptr)); });
+
+const Opener jukebox("jukebox",
+                     [](Rig&, const Arguments&) { Game_System::scene().addChild(*Screens::get().jukebox(nullptr)); });
+
+/// Fills the bestiary up to an entry's number.
+const Opener beaten("beaten ENTRIES", [](Rig&, const Arguments& args) {
+    const auto ids = DB_Enemy::getBestiary();
+    Game_System::Hero_Data->setBestiary({ids.begin(), ids.begin() + std::min<long>(args.number(0), std::ssize(ids))});
+});
+
+const Opener bag("bag ID LEVEL", [](Rig&, const Arguments& args) {
+    Game_System::Hero_Data->addInventory({args.number(0), args.number(1)});
+});
+
+const TableAssets tunes("jukebox", [] {
+    std::vector<std::string> names;
+    for (const Scene_Music::Track& track : Scene_Music::tracks())
+        names.emplace_back(track.music);
+    return names;
+});
+
+const BusyMoment bestiary("bestiary", [](Rig& rig) {
+    Opener::named("newgame")(rig, {});
+    Opener::named("beaten")(rig, {"237"});
+    Opener::named("menu")(rig, {});
+    for (const char* label : {"BESTIARY", "#31", "31: ", "Resist", "#181", "185: "}) {
+        rig.click(label);
+        rig.wait(FRAMES_PER_SECOND);
+    }
+});
+
+} // namespace
