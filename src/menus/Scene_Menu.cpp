@@ -78,7 +78,8 @@ void Scene_Menu::createRow(int index) {
 
     addRowButton("iconAP", {TALENT_X, top}, !hero->isGuest(),
                  [this, index] { addChild(*Screens::get().talents(this, index, [this] { refreshChar(); })); });
-    addRowButton("iconArmory", {EQUIP_X, top}, !hero->isGuest(), [this, index] { add<Window_Menu_Equip>(*this, index); });
+    addRowButton("iconArmory", {EQUIP_X, top}, !hero->isGuest(),
+                 [this, index] { add<Window_Menu_Equip>(*this, index); });
     addRowButton("iconSpells", {SKILLS_X, top}, true, [this, index] { add<Window_Menu_Heal>(*this, index); });
 }
 

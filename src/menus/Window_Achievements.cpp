@@ -40,7 +40,8 @@ void Window_Achievements::setupButtons() {
     for (int id = wPager->first(); id < wPager->end(); ++id) {
         const Game_Object achievement = DB_Achievements::getAchievement(id).value();
         const bool reached = Game_System::achieved(id);
-        const auto row = make<Window_Object_Button>(achievement.getName(), reached ? achievement.getObjIcon() : "icontlock");
+        const auto row =
+            make<Window_Object_Button>(achievement.getName(), reached ? achievement.getObjIcon() : "icontlock");
         row->setDescription(achievement.getDescription(), DESCRIPTION_WIDTH);
         row->isAchievement();
         if (reached)

@@ -52,7 +52,8 @@ void writeStats(Node& page, const Game_Enemy& enemy) {
     list->setScale(std::min(1.0, SKILLS_ROOM / list->height()));
 }
 
-void addAilments(Node& page, const Game_Enemy& enemy, std::string_view heading, Point place, double from, double below) {
+void addAilments(Node& page, const Game_Enemy& enemy, std::string_view heading, Point place, double from,
+                 double below) {
     page.add<Window_Text>(heading, place.x, place.y);
     int shown = 0;
     for (int nerf = 0; nerf < DB_StatusEffects::NUM_NERF; ++nerf) {
@@ -82,9 +83,10 @@ Window_Bestiary_Entry::Window_Bestiary_Entry(std::string_view title, const Game_
     add<Window_Text>(title, TITLE.x, TITLE.y, Window_Text::DOUBLE);
     addFigure(enemy.getBattlerGraphic());
     if (counted)
-        add<Window_Text>("Collection: " + std::to_string(Game_System::getAchievementCount(DB_Achievements::ACH_BESTIARY)) +
-                             "/" + std::to_string(DB_Achievements::ACH_BESTIARY_MAX),
-                         COLLECTION.x, COLLECTION.y);
+        add<Window_Text>(
+            "Collection: " + std::to_string(Game_System::getAchievementCount(DB_Achievements::ACH_BESTIARY)) + "/" +
+                std::to_string(DB_Achievements::ACH_BESTIARY_MAX),
+            COLLECTION.x, COLLECTION.y);
 
     layerStats = add<Node>();
     writeStats(*layerStats, enemy);

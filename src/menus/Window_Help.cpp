@@ -13,9 +13,17 @@ struct ChapterRow {
 };
 
 constexpr ChapterRow chapters[] = {
-    {"CONTENTS", "main"},       {"GETTING STARTED", "start"}, {"CHARACTERS", "characters"}, {"CONTROLS", "controls"},
-    {"MAP", "map"},             {"DUNGEON", "dungeon"},       {"BATTLE", "battle"},         {"MECHANICS", "mechanics"},
-    {"MENU", "menu"},           {"TOWN", "town"},             {"MINIGAMES", "minigames"},
+    {"CONTENTS", "main"},
+    {"GETTING STARTED", "start"},
+    {"CHARACTERS", "characters"},
+    {"CONTROLS", "controls"},
+    {"MAP", "map"},
+    {"DUNGEON", "dungeon"},
+    {"BATTLE", "battle"},
+    {"MECHANICS", "mechanics"},
+    {"MENU", "menu"},
+    {"TOWN", "town"},
+    {"MINIGAMES", "minigames"},
 };
 
 constexpr Point PAGE_BACK = {0, 384};
@@ -54,7 +62,8 @@ void Window_Help::setupPage() {
         addContents(RIGHT_CONTENTS, BATTLE, MINIGAMES);
         return;
     }
-    const auto bContents = layerPage->add<Window_Button>(chapters[CONTENTS].title, CONTENTS_BUTTON.x, CONTENTS_BUTTON.y);
+    const auto bContents =
+        layerPage->add<Window_Button>(chapters[CONTENTS].title, CONTENTS_BUTTON.x, CONTENTS_BUTTON.y);
     bContents->addDescription("");
     listen(*bContents, Pointer::Click, [this] { openAt(chapters[CONTENTS].label); });
 }

@@ -7,7 +7,19 @@
 /// The manual. Its pages are the frames of the clip gameManual, and each chapter begins at a label.
 class Window_Help : public Node {
 public:
-    enum Chapter : int { CONTENTS, START, CHARACTERS, CONTROLS, MAP, DUNGEON, BATTLE, MECHANICS, MENU, TOWN, MINIGAMES };
+    enum Chapter : int {
+        CONTENTS,
+        START,
+        CHARACTERS,
+        CONTROLS,
+        MAP,
+        DUNGEON,
+        BATTLE,
+        MECHANICS,
+        MENU,
+        TOWN,
+        MINIGAMES
+    };
 
     explicit Window_Help(std::string_view label);
 

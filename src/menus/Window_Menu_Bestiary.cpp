@@ -1,7 +1,6 @@
 #include "menus/Window_Menu_Bestiary.h"
 
-#include "core/Game_Hero_Data.h"
-#include "core/Game_System.h"
+#include "core/IdList.h"
 #include "enemies/DB_Enemy.h"
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "menus/Window_Bestiary_Entry.h"
@@ -19,25 +18,14 @@ constexpr Point ENTRY = {320, 64};
 
 constexpr int UNKNOWN = -1;
 
-std::string caption(int index, const std::string& name) {
-    return std::to_string(index + 1) + ": " + name;
-}
-
-Window_Selection_Page::Row makeRow(int id, int index) {
-    const bool known = hasId(Game_System::Hero_Data->getBestiary(), id);
-    const auto button = make<Window_Button>(caption(index, known ? DB_Enemy::getEnemy(id).getUnitName() : "???"), 0, 0,
-                                            Window_Button::LARGE);
-    button->turnEnabled(known);
-    return {button, known ? index : UNKNOWN};
-}
-
 } // namespace
 
 Window_Menu_Bestiary::Window_Menu_Bestiary() : Window_Framed("Bestiary") {
     add<Picture>("fMenuCoverWithTabs");
 
     const std::span<const int> ids = DB_Enemy::getBestiary();
-    auto& wList = *add<Window_Selection_Page>(std::vector(ids.begin(), ids.end()), ROWS_PER_PAGE, makeRow);
+    auto& wList = *add<Window_Selection_Page>(std::vector(ids.begin(), ids.end()), ROWS_PER_PAGE,
+                                              Window_Selection_Page::TYPE_BESTIARY);
     wList.moveTo(LIST);
     listen(wList, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { showEnemy(e.value()); });
 
@@ -60,6 +48,7 @@ void Window_Menu_Bestiary::showEnemy(int index) {
         wEnemy->retire();
     const int id = DB_Enemy::getBestiary()[index];
     const Game_Enemy enemy = DB_Enemy::getEnemy(id);
-    wEnemy = add<Window_Bestiary_Entry>(caption(index, enemy.getUnitName()), enemy, hasId(DB_Enemy::getAchBestiary(), id));
+    wEnemy = add<Window_Bestiary_Entry>(std::to_string(index + 1) + ": " + enemy.getUnitName(), enemy,
+                                        hasId(DB_Enemy::getAchBestiary(), id));
     wEnemy->moveTo(ENTRY);
 }

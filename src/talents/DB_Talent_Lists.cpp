@@ -47,7 +47,8 @@ std::vector<Game_Talent> getTalents(int heroID, int tClass, int tLevel, int tSeq
         nodes.push_back(takeNode(code, row, tap(tSequence, num)));
     for (const auto [spell, index] : row.spells)
         if (spell != 0)
-            nodes.insert(nodes.begin() + index, {.type = T_SPELL, .inc = spell, .cost = tap(tSequence, SPELL_PRICED_AS)});
+            nodes.insert(nodes.begin() + index,
+                         {.type = T_SPELL, .inc = spell, .cost = tap(tSequence, SPELL_PRICED_AS)});
     return nodes;
 }
 

@@ -41,7 +41,8 @@ struct Screens {
     // town
 
     // talents
-    /// The talents of the hero at a place in the party, over a window whose focus they borrow. They call back on closing.
+    /// The talents of the hero at a place in the party, over a window whose focus they borrow. They call back on
+    /// closing.
     Factory<Window_Base*, int, std::function<void()>> talents;
 
     // menus

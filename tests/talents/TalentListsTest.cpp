@@ -20,10 +20,10 @@ int priceOf(const Game_Talent& node) {
 TEST(TalentCosts, FollowTheUnlockPositionAndTheNodeNumber) {
     // Five products that are whole on paper come out one lower.
     constexpr int cases[][3] = {
-        {0, 1, 25},      {0, 5, 25},     {0, 6, 26},     {0, 15, 27},     {0, 16, 28},     {0, 21, 30},
-        {0, 0, 30},      {5, 1, 840},    {5, 6, 882},    {5, 11, 924},    {5, 16, 965},    {5, 21, 1008},
-        {9, 1, 3600},    {13, 16, 6324}, {14, 16, 6899}, {22, 16, 12879}, {24, 16, 13684}, {29, 1, 15200},
-        {30, 1, 16000},  {-1, 1, 16000},
+        {0, 1, 25},      {0, 5, 25},      {0, 6, 26},     {0, 15, 27},    {0, 16, 28},
+        {0, 21, 30},     {0, 0, 30},      {5, 1, 840},    {5, 6, 882},    {5, 11, 924},
+        {5, 16, 965},    {5, 21, 1008},   {9, 1, 3600},   {13, 16, 6324}, {14, 16, 6899},
+        {22, 16, 12879}, {24, 16, 13684}, {29, 1, 15200}, {30, 1, 16000}, {-1, 1, 16000},
     };
     for (const auto& [position, number, cost] : cases)
         EXPECT_EQ(tap(position, number), cost) << position << " " << number;

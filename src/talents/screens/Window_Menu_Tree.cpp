@@ -95,8 +95,9 @@ void Window_Menu_Tree::createEntries() {
     for (int position = 0; position < numEntries(); ++position) {
         const int tid = hero().getTalentSequence()[position];
         const auto [tClass, level] = DB_Talent::convertTID(tid);
-        const auto entry = make<Window_Object_Button>(DB_Talent::getTitle(tClass, level), DB_Talent::getTalentIcon(tClass),
-                                                      ENTRY_PITCH * position, FOCUSED_ENTRY.y);
+        const auto entry =
+            make<Window_Object_Button>(DB_Talent::getTitle(tClass, level), DB_Talent::getTalentIcon(tClass),
+                                       ENTRY_PITCH * position, FOCUSED_ENTRY.y);
         entry->setDescription(std::to_string(hero().getTalentAt(tClass, level)) + "/" +
                               std::to_string(DB_Talent::getNumNodes(hero().getHeroID(), tid)));
         wButtons->createCustom(*entry, position);
@@ -113,7 +114,8 @@ void Window_Menu_Tree::createUnlockColumn() {
         if (hero().getTalentUnlock()[level] > 0)
             wUnlock->addLarge("LEARN LEVEL " + std::string(DB_Talent::getTalentLevel(level)), level).turnBlink();
     if (wUnlock->numButtons() == 0)
-        wUnlock->createButton(*make<Window_Object_Button>("[LOCKED]", "icontlock"), -1, Window_Selection::NO_KEY, false);
+        wUnlock->createButton(*make<Window_Object_Button>("[LOCKED]", "icontlock"), -1, Window_Selection::NO_KEY,
+                              false);
 
     wUnlock->moveTo(ENTRY_PITCH * numEntries(),
                     Game_System::GAME_PIXEL_HEIGHT_HALF - Window_Button::HEIGHT / 2.0 * wUnlock->numButtons());
