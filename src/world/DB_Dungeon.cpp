@@ -2,6 +2,7 @@
 
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
+#include "town/Game_Arena_Event.h"
 #include "world/DB_Map.h"
 
 #include <algorithm>
@@ -132,6 +133,9 @@ std::string_view getDungeonMusic(int dungeon) {
 }
 
 std::string_view getBattleMusic(int dungeon) {
+    const auto& event = Game_System::Hero_Data->getArenaEvent();
+    if (dungeon == ARENA && event && !event->getMusic().empty())
+        return event->getMusic();
     const MusicRow* row = findRow(music, dungeon);
     return row ? row->battle : "";
 }

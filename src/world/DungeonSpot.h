@@ -1,6 +1,6 @@
 #pragma once
 
-/// Where in a dungeon the party stands. A battle is handed one, and hands it back when the party returns.
+/// Where in a dungeon the party stands. Unless told more, it is arriving from the world map.
 struct DungeonSpot {
     // In place of a cell's column and row.
     static constexpr int CELLSTART = -1;

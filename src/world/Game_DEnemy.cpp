@@ -12,7 +12,7 @@ constexpr int MAX_WANDER_TRIES = 100;
 
 Game_DEnemy::Emote Game_DEnemy::update(const Game_DHero& hero, Walls walls) {
     runMove(walls);
-    if (!bMoving)
+    if (!myGait.moving)
         return Emote::None;
 
     if (bChasing)
@@ -28,14 +28,14 @@ Game_DEnemy::Emote Game_DEnemy::update(const Game_DHero& hero, Walls walls) {
 
 Game_DEnemy::Emote Game_DEnemy::wander(const Game_DHero& hero) {
     if (moveCounter <= 0) {
-        setSpeed(myWalkSpeed);
+        setSpeed(myGait.walkSpeed);
         chooseWanderTarget();
-        moveCounter = myMoveDelayMin + Random::below(myMoveDelayMax - myMoveDelayMin);
+        moveCounter = myGait.moveDelayMin + Random::below(myGait.moveDelayMax - myGait.moveDelayMin);
     } else if (!isUnitPaused()) {
         --moveCounter;
     }
 
-    if (!bAggressive || !sees(hero))
+    if (!myGait.aggressive || !sees(hero))
         return Emote::None;
     hesitate();
     return Emote::Exclamation;
@@ -47,29 +47,29 @@ Game_DEnemy::Emote Game_DEnemy::decide(const Game_DHero& hero) {
         return Emote::Question;
     }
     bChasing = true;
-    setSpeed(myChaseSpeed);
+    setSpeed(myGait.chaseSpeed);
     return Emote::Anger;
 }
 
 void Game_DEnemy::chase(const Game_DHero& hero) {
     moveToPos(pointToGrid(hero.x), pointToGrid(hero.y));
-    if (calDistance(hero) > myAggroDistance || hero.isHide()) {
+    if (calDistance(hero) > myGait.aggroDistance || hero.isHide()) {
         bChasing = false;
-        setSpeed(myWalkSpeed);
+        setSpeed(myGait.walkSpeed);
         hesitate();
     }
 }
 
 void Game_DEnemy::hesitate() {
     stop();
-    chaseCounter = myChaseDelay;
+    chaseCounter = myGait.chaseDelay;
 }
 
 void Game_DEnemy::chooseWanderTarget() {
     if (x > Game_System::ROOM_PIXEL_WIDTH)
         return;
     const auto near = [this](int from) {
-        return pointToGrid(from + DB_Data::round(Random::next() * 2 * myWalkDistance) - myWalkDistance);
+        return pointToGrid(from + DB_Data::round(Random::next() * 2 * myGait.walkDistance) - myGait.walkDistance);
     };
     for (int tries = 0; tries < MAX_WANDER_TRIES; ++tries) {
         const int targetX = near(x);
@@ -83,5 +83,5 @@ void Game_DEnemy::chooseWanderTarget() {
 }
 
 bool Game_DEnemy::sees(const Game_DHero& hero) const {
-    return !hero.isHide() && calDistance(hero) < myAggroDistance;
+    return !hero.isHide() && calDistance(hero) < myGait.aggroDistance;
 }

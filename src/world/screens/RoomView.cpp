@@ -21,7 +21,7 @@ RoomView::RoomView(const Game_Room& room) {
     lay(room.cover, *layerSFX);
     for (const Game_DWall& wall : room.walls)
         if (!wall.mc().empty())
-            layerUnit->add<UnitSprite>(wall)->mask = wall.visiblePart();
+            addUnit(wall)->mask = wall.visiblePart();
 }
 
 void RoomView::sortByDepth() {

@@ -11,7 +11,7 @@ public:
 
     /// For what lies flat beneath everyone, such as a door or a chest.
     Ref<UnitSprite> addToFloor(const Game_DUnit& unit) { return layerBG->add<UnitSprite>(unit); }
-    void addUnit(UnitSprite& sprite) { layerUnit->addChild(sprite); }
+    Ref<UnitSprite> addUnit(const Game_DUnit& unit) { return layerUnit->add<UnitSprite>(unit); }
     /// Draws what stands lower in the room over what stands higher.
     void sortByDepth();
 

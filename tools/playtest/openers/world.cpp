@@ -37,7 +37,7 @@ const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, c
             ->moveTo(Game_System::ROOM_PIXEL_WIDTH_HALF, Game_System::ROOM_PIXEL_HEIGHT_HALF);
     Game_DHero hero;
     hero.goTo(320, 224);
-    view->addUnit(*make<UnitSprite>(hero));
+    view->addUnit(hero);
     view->sortByDepth();
     if (has("boxes"))
         for (const Game_DWall& wall : built.walls)

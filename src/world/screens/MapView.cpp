@@ -1,0 +1,84 @@
+#include "world/screens/MapView.h"
+
+#include "core/Game_Hero_Data.h"
+#include "core/Game_System.h"
+#include "town/DB_Events.h"
+#include "town/DB_Job.h"
+#include "ui/Window_Text.h"
+#include "world/DB_Map.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double SCROLL_SPEED = 8;
+constexpr Point HERO_ON_SCREEN = {384, 208};
+/// From the node's corner.
+constexpr Rect LABEL = {-48, -32, 128, 24};
+/// By the node's type.
+constexpr std::string_view nodeArt[] = {"mcNodeDungeon", "mcNodeTown", "mcNodeMiniGame"};
+
+double keepInView(double place, double viewStart, double viewLength) {
+    const double viewEnd = viewStart + viewLength;
+    return place > viewEnd ? viewEnd - Game_Map_Node::SIZE : std::max(place, viewStart);
+}
+
+bool offersJob(const Game_Map_Node& node) {
+    return Game_System::Hero_Data->getSideQuest() == DB_Events::NO_QUEST && !DB_Job::getAvailableJobs(node.id).empty();
+}
+
+} // namespace
+
+MapView::MapView() {
+    takesPointer = false;
+    add<Clip>("sprWorldmap");
+    layerNode = add<Node>();
+}
+
+void MapView::createNodes(int partyNode) {
+    layerNode->removeAllChildren();
+    myMarkers.clear();
+    for (const Game_Map_Node& node : DB_Map::createNodes())
+        if (Game_System::Hero_Data->getMapNodes()[node.id])
+            addNode(node);
+    addQuestMarkers();
+    hero = layerNode->add<Game_Chibi>("mcChibiD");
+    hero->moveTo(DB_Map::getNode(partyNode).position);
+}
+
+void MapView::addNode(const Game_Map_Node& node) {
+    const auto place = layerNode->add<Node>();
+    place->moveTo(node.position);
+    place->add<Clip>(nodeArt[node.type]);
+    place->add<Window_Text>(node.label, LABEL, Window_Text::CENTER);
+    if (node.id == DB_Map::EX_5 && Game_System::Hero_Data->getMainQuest() == DB_Events::MQEX_6)
+        place->add<Clip>("mcAnimPortalSmall");
+    if (offersJob(node))
+        place->add<Clip>("mcNodeSideQuest");
+}
+
+void MapView::addQuestMarkers() {
+    const int mainTarget = DB_Events::getQuest(Game_System::Hero_Data->getMainQuest()).nodeToId;
+    const int sideTarget = DB_Events::getQuest(Game_System::Hero_Data->getSideQuest()).nodeToId;
+    if (sideTarget != mainTarget)
+        addQuestMarker("mcNodeSideQuest", sideTarget);
+    addQuestMarker("mcNodeMainQuest", mainTarget);
+}
+
+void MapView::addQuestMarker(std::string_view art, int node) {
+    if (DB_Map::isNode(node))
+        myMarkers.push_back({layerNode->add<Clip>(art), DB_Map::getNode(node).position});
+}
+
+void MapView::moveToPos(Point goal) {
+    hero->x += std::clamp(goal.x - hero->x, -SCROLL_SPEED, SCROLL_SPEED);
+    hero->y += std::clamp(goal.y - hero->y, -SCROLL_SPEED, SCROLL_SPEED);
+}
+
+void MapView::centerHero() {
+    const Point corner = hero->position() - HERO_ON_SCREEN;
+    for (const auto& [clip, target] : myMarkers)
+        clip->moveTo(keepInView(target.x, corner.x, Game_System::GAME_PIXEL_WIDTH),
+                     keepInView(target.y, corner.y, Game_System::GAME_PIXEL_HEIGHT));
+    moveTo(-corner.x, -corner.y);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/Window_Selection.h"
+#include "world/FieldSkill.h"
+#include "world/screens/Window_Dungeon.h"
+
+/// Where a hero spends MP on Sprint or Hide.
+class Window_Menu_Dungeon : public Window_Dungeon {
+public:
+    explicit Window_Menu_Dungeon(Scene_Dungeon& dungeon);
+
+private:
+    void choose(int index);
+    void use();
+
+    std::vector<FieldSkill> mySkills = FieldSkill::known();
+    int myChoice = 0;
+    Ref<Window_Selection> wSkills;
+    Ref<Window_Button> bUse;
+};
