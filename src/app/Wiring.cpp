@@ -9,6 +9,8 @@
 #include "menus/Window_Menu_Bestiary.h"
 #include "runtime/display/Node.h"
 #include "talents/screens/Window_Menu_Tree.h"
+#include "world/screens/Scene_Dungeon.h"
+#include "world/screens/Scene_Map.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ Screens wireScreens() {
     screens.talkMenu = factory<Window_NPC>;
 
     // world
+    screens.map = factory<Scene_Map>;
+    screens.newDungeon = [](int node) { return make<Scene_Dungeon>(DungeonSpot{node}, Scene_Dungeon::NEW); };
+    screens.dungeon = [](auto... spot) { return make<Scene_Dungeon>(DungeonSpot{spot...}, false); };
 
     // battle
 

@@ -8,6 +8,7 @@
 
 class Node;
 class Window_Base;
+struct DungeonSpot;
 struct Encounter;
 
 /// How a screen opens one of another folder without including it: `Screens::get().map(node)`. The app fills these in
@@ -33,12 +34,18 @@ struct Screens {
     // world
     /// The world map, with the party on a node.
     Factory<int> map;
+    /// A dungeon from its entrance, filled anew: by node.
+    Factory<int> newDungeon;
+    /// A dungeon as the party left it: node, floor, the cell's column and row, and the hero's x and y.
+    Factory<int, int, int, int, int, int> dungeon;
 
     // battle
     /// A fight. It leaves by changing the scene: back to the room, or to the map after a defeat.
     Factory<const Encounter&> battle;
 
     // town
+    /// A town, by node.
+    Factory<int> town;
 
     // talents
     /// The talents of the hero at a place in the party, over a window whose focus they borrow. They call back on
@@ -53,12 +60,26 @@ struct Screens {
     Factory<> bestiary;
     /// The jukebox, over the tavern.
     Factory<Window_Base*> jukebox;
+    /// The developer's window at a node of the map. It calls back when it has changed the map.
+    Factory<int, std::function<void()>> debugGive;
+    /// The developer's menu in a dungeon. It calls back when it is to be removed.
+    Factory<std::function<void()>> debugMenu;
 
     // cards
 
     // defence
+    /// The mercenaries' campaign.
+    Factory<> defence;
 
     // small games
+    /// A fishing spot, by level.
+    Factory<int> fishing;
+    /// A gem-match stage, by level and node.
+    Factory<int, int> gemMatch;
+    /// The snowboard course.
+    Factory<> snowboard;
+    /// The lock puzzle of a chest, and where to put the party back.
+    Factory<int, const DungeonSpot&> lockpick;
     /// The pet as it is dressed now, 64 by 64: the icon of every pet item.
     Factory<> petIcon;
 };

@@ -8,13 +8,13 @@ constexpr Point YES_BUTTON = {320, 240};
 constexpr Point NO_BUTTON = {416, 240};
 } // namespace
 
-Window_Prompt::Window_Prompt(std::string_view message) {
+Window_Prompt::Window_Prompt(std::string_view message, std::string_view yes, std::string_view no) {
     add<Picture>("fPrompt");
     const auto text = add<Window_Text>(message, MESSAGE, Window_Text::CENTER);
     text->setWrap(true);
     text->centreVertically();
-    addAnswer("YES", YES_BUTTON, YES);
-    addAnswer("NO", NO_BUTTON, NO);
+    addAnswer(yes, YES_BUTTON, YES);
+    addAnswer(no, NO_BUTTON, NO);
     focus(true);
 }
 

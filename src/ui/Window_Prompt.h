@@ -8,7 +8,7 @@ class Window_Prompt : public Window_Base {
 public:
     enum Answer : int { NO, YES };
 
-    explicit Window_Prompt(std::string_view message);
+    explicit Window_Prompt(std::string_view message, std::string_view yes = "YES", std::string_view no = "NO");
 
     void destroy() override { destroyBase(); }
 

@@ -132,10 +132,8 @@ void Scene_Dungeon::endCutscene(int town) {
 }
 
 void Scene_Dungeon::onWarp() {
-    const auto prompt = layerUI->add<Window_Prompt>("Warp back to town?", "Yes", "No");
-    bMenuOpen = true;
-    listen(*prompt, Game_Event::PROMPT_ANS, [this, &prompt = *prompt](const Game_Event& e) {
-        prompt.close();
+    wMenu = layerUI->add<Window_Prompt>("Warp back to town?", "Yes", "No");
+    listen(*wMenu, Game_Event::PROMPT_ANS, [this](const Game_Event& e) {
         destroyMenu();
         if (e.promptAnswer())
             useTownPortal();
@@ -143,15 +141,19 @@ void Scene_Dungeon::onWarp() {
 }
 
 void Scene_Dungeon::openMenu(const std::function<Ref<Node>()>& makeWindow) {
-    if (bMenuOpen || myExploration.isLeaving())
+    if (wMenu || myExploration.isLeaving())
         return;
-    bMenuOpen = true;
     myExploration.pauseGame(true);
-    addChild(*makeWindow());
+    wMenu = makeWindow();
+    addChild(*wMenu);
 }
 
 void Scene_Dungeon::runMenu() {
-    openMenu([this] { return Screens::get().fieldMenu(nullptr); });
+    openMenu([this] { return Screens::get().dungeonMenu(myExploration.getDungeon().getDungeonName(), myExploration.getFloorNum(), [this] { destroyMenu(); }); });
+}
+
+void Scene_Dungeon::runDebugMenu() {
+    openMenu([this] { return Screens::get().debugMenu([this] { destroyMenu(); }); });
 }
 
 void Scene_Dungeon::runSave() {
@@ -171,7 +173,8 @@ void Scene_Dungeon::runSkill() {
 }
 
 void Scene_Dungeon::destroyMenu() {
-    bMenuOpen = false;
+    if (const Ref<Node> window = std::exchange(wMenu, nullptr))
+        window->removeFromParent();
     myExploration.pauseGame(false);
     // A field skill may have been learned in the meantime.
     wSideMenu->createWMenu();

@@ -23,7 +23,7 @@ public:
     Game_DHero& getHero() { return myExploration.getHero(); }
     /// Where on the screen a point of the room is.
     Point roomToScreen(Point inRoom) const;
-    bool isMenuOpen() const { return bMenuOpen; }
+    bool isMenuOpen() const { return wMenu != nullptr; }
     bool isCutscenePlaying() const { return bCutscene; }
 
     // One window at a time, and none once the party is leaving. Each calls destroyMenu() when it closes.
@@ -32,6 +32,7 @@ public:
     void runOption();
     void runMap();
     void runSkill();
+    void runDebugMenu();
     void destroyMenu();
 
     void useTownPortal() { myExploration.leave(Game_Exploration::EXITTOMAP); }
@@ -62,7 +63,7 @@ private:
     Ref<Node> layerUI;
     Ref<Game_DMiniMap> myMiniMap;
     Ref<Window_DungeonUI> wSideMenu;
-    bool bMenuOpen = false;
+    Ref<Node> wMenu;
     bool bCutscene = false;
     int myCountdown = COUNTDOWN_TIMER;
 };

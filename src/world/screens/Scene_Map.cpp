@@ -63,7 +63,7 @@ void Scene_Map::runAction(int action) {
     switch (action) {
     case Window_Map_Action::ENTER: enterNode(false); break;
     case Window_Map_Action::ENTERHARD: enterNode(true); break;
-    case Window_Map_Action::MENU: layerMenu->addChild(*screens.fieldMenu(wAction.get())); break;
+    case Window_Map_Action::MENU: layerMenu->addChild(*screens.menu(wAction.get())); break;
     case Window_Map_Action::SAVE: layerMenu->addChild(*screens.save({})); break;
     case Window_Map_Action::OPTION: layerMenu->addChild(*screens.options(nullptr, {})); break;
     case Window_Map_Action::DEBUG:
@@ -74,12 +74,17 @@ void Scene_Map::runAction(int action) {
 
 void Scene_Map::runDebug(int action) {
     if (action == Window_Map_Action::DEBUG)
-        layerMenu->addChild(*Screens::get().debugGive());
+        layerMenu->addChild(*Screens::get().debugGive(active, [this] { openNodes(); }));
     else
         Game_System::Hero_Data->setMapNodes(std::vector<bool>(DB_Map::NUM_NODES, true));
+    openNodes();
+}
+
+void Scene_Map::openNodes() {
     layerGame->createNodes(active);
+    layerGame->centerHero();
     destroyActions();
-    myState = STATE_STOP;
+    createActions();
 }
 
 void Scene_Map::setActive(int node) {
@@ -105,14 +110,14 @@ Ref<Node> Scene_Map::getScene(int id) {
     if (DB_Map::getNode(id).type == Game_Map_Node::TOWN)
         return screens.town(id);
     if (id >= MATCH1 && id <= MATCH5)
-        return screens.match(id - MATCH1 + 1, id);
+        return screens.gemMatch(id - MATCH1 + 1, id);
     switch (id) {
     case FISH1: return screens.fishing(1);
     case FISH2: return screens.fishing(2);
     case FISH3: return screens.fishing(3);
     case FISH4: return screens.fishing(4);
     case FISH5: return screens.fishing(5);
-    case SKI: return screens.ski();
+    case SKI: return screens.snowboard();
     case RACE: return screens.defence();
     default: return make<Scene_Dungeon>(DungeonSpot{id}, Scene_Dungeon::NEW);
     }

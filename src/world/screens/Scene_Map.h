@@ -26,6 +26,8 @@ private:
     void destroyActions();
     void runAction(int action);
     void runDebug(int action);
+    /// Catches up with places that have been opened since the map was built.
+    void openNodes();
     void setActive(int node);
     void enterNode(bool hardMode);
 

@@ -1,15 +1,18 @@
 #include "core/Game_System.h"
-#include "playtest/Registry.h"
+#include "core/Game_Hero_Data.h"
+#include "playtest/Explorer.h"
+#include "units/Game_Hero.h"
+#include "units/SpellIds.h"
+#include "world/DB_Map.h"
 #include "runtime/display/Shape.h"
 #include "world/DB_Dungeon.h"
 #include "world/DB_Room.h"
 #include "world/Game_DDoor.h"
 #include "world/Game_DHero.h"
-#include "world/screens/RoomView.h"
+#include "world/screens/DungeonView.h"
+#include "world/screens/Scene_Map.h"
 
 namespace {
-
-constexpr double ROOM_TOP = -24;
 
 /// `exits` holds some of the letters E, N, W and S.
 Game_DCell cellWith(std::string_view exits, int id) {
@@ -29,7 +32,7 @@ const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, c
     const Game_Room built = DB_Room::getRoom(cell, args.number(0), has("start"), has("end"));
 
     const auto view = make<RoomView>(built);
-    view->y = ROOM_TOP;
+    view->y = -DungeonView::FIRST_ROW;
     if (has("start") || has("end"))
         view->addToFloor(Game_DDoor(cell, has("start")));
     if (has("chest"))
@@ -43,6 +46,83 @@ const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, c
         for (const Game_DWall& wall : built.walls)
             view->add<Shape>(Rect(wall.x, wall.y, wall.getWidth(), wall.getHeight()), 0xff0000, 0.25);
     Game_System::sceneChange(*view);
+});
+
+/// Starts a game past its intro, unless one has been set up already.
+Game_Hero_Data& party() {
+    if (!Game_System::Hero_Data || Game_System::Hero.empty())
+        DB_Data::runInit();
+    if (Game_System::Hero_Data->getMainQuest() == DB_Events::MQ1_INTRO)
+        Game_System::Hero_Data->setMainQuest(DB_Events::NO_QUEST);
+    return *Game_System::Hero_Data;
+}
+
+void openMap(int node) {
+    party().setCurrMap(node);
+    party().openMapNode(node);
+    Game_System::sceneChange(*make<Scene_Map>(node));
+}
+
+void openAllNodes() {
+    for (int node = 0; node < DB_Map::NUM_NODES; ++node)
+        if (node != DB_Map::ARENA)
+            party().openMapNode(node);
+}
+
+void openDungeon(int node, int floor) {
+    if (!DB_Dungeon::generateDungeon(node, floor, false))
+        throw PlaytestFailure("there is no such floor");
+    if (node != DB_Map::ARENA)
+        party().setCurrMap(node);
+    Game_System::sceneChange(*make<Scene_Dungeon>(DungeonSpot{node, floor}, Scene_Dungeon::NEW));
+}
+
+const Opener worldMap("map NODE", [](Rig&, const Arguments& args) { openMap(args.number(0)); });
+
+const Opener postGame("post-game", [](Rig&, const Arguments&) {
+    openAllNodes();
+    party().completeQuest(DB_Events::MQ6_OP1);
+});
+
+const Opener dungeon("dungeon NODE [FLOOR]", [](Rig&, const Arguments& args) {
+    party();
+    openDungeon(args.number(0), args.number(1, 1));
+});
+
+const Opener fieldSkills("field-skills", [](Rig&, const Arguments&) {
+    party();
+    for (const auto& hero : Game_System::Hero)
+        for (const int skill : {DB_Spells::SPRINT, DB_Spells::HIDE})
+            hero->learnSpell(skill);
+});
+
+/// Walks by pointer until it is there, or until a battle, a cutscene or a door stops it.
+const Opener walk("walk-to chest|enemy|start-door|end-door", [](Rig& rig, const Arguments& args) {
+    using enum Explorer::Goal;
+    const std::map<std::string, Explorer::Goal> goals = {{"chest", Chest}, {"enemy", Enemy}, {"start-door", StartDoor}, {"end-door", EndDoor}};
+    if (!goals.contains(args.word(0)))
+        throw PlaytestFailure("no such goal: " + args.word(0));
+    Explorer(rig).walkTo(goals.at(args.word(0)));
+});
+
+const BusyMoment travel("map", [](Rig& rig) {
+    constexpr Point LEFT_ARROW = {304, 224};
+    openAllNodes();
+    openMap(DB_Map::CH1_FOREST1);
+    for (int trip = 0; trip < 3; ++trip) {
+        rig.until("ENTER");
+        rig.wait(FRAMES_PER_SECOND);
+        rig.click(LEFT_ARROW);
+    }
+});
+
+/// Room after room of each style, as far as the first battle.
+const BusyMoment rooms("dungeon", [](Rig& rig) {
+    for (const int node : {DB_Map::CH1_FOREST1, DB_Map::CH1_CAVE1, DB_Map::CH4_LAVA1, DB_Map::CH1_PLAINS1}) {
+        party();
+        openDungeon(node, 1);
+        Explorer(rig).walkTo(Explorer::Goal::EndDoor);
+    }
 });
 
 const TableAssets dungeons("dungeons", [] {
