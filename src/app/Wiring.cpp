@@ -34,8 +34,7 @@ Screens wireScreens() {
 
     // world
     screens.map = factory<Scene_Map>;
-    screens.newDungeon = [](int node) { return make<Scene_Dungeon>(DungeonSpot{node}, Scene_Dungeon::NEW); };
-    screens.dungeon = [](auto... spot) { return make<Scene_Dungeon>(DungeonSpot{spot...}, false); };
+    screens.dungeon = factory<Scene_Dungeon>;
 
     // battle
 

@@ -34,10 +34,8 @@ struct Screens {
     // world
     /// The world map, with the party on a node.
     Factory<int> map;
-    /// A dungeon from its entrance, filled anew: by node.
-    Factory<int> newDungeon;
-    /// A dungeon as the party left it: node, floor, the cell's column and row, and the hero's x and y.
-    Factory<int, int, int, int, int, int> dungeon;
+    /// A dungeon floor, filled anew or (after a battle) as the party left it.
+    Factory<const DungeonSpot&, bool> dungeon;
 
     // battle
     /// A fight. It leaves by changing the scene: back to the room, or to the map after a defeat.

@@ -109,7 +109,8 @@ void Game_Exploration::setRoom(bool rndSpawn) {
 }
 
 Game_Room Game_Exploration::roomOf(const Game_DCell& cell) const {
-    return DB_Room::getRoom(cell, myDungeon.getTile(), cell == myDungeon.getStartCell(), cell == myDungeon.getEndCell());
+    return DB_Room::getRoom(cell, myDungeon.getTile(), cell == myDungeon.getStartCell(),
+                            cell == myDungeon.getEndCell());
 }
 
 std::optional<Game_DDoor> Game_Exploration::doorHere() const {

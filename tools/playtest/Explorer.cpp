@@ -21,7 +21,8 @@ constexpr int LEAD = 2;
 constexpr Place exits[] = {{688, 224}, {352, 32}, {32, 224}, {352, 432}};
 constexpr Place steps[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
 
-/// The shortest way over a grid to a place that `isGoal`, without the start. `canStep` is asked of a place, a direction and the place there.
+/// The shortest way over a grid to a place that `isGoal`, without the start. `canStep` is asked of a place, a direction
+/// and the place there.
 template <class CanStep, class IsGoal>
 std::optional<std::vector<Place>> findWay(Place start, int stride, CanStep canStep, IsGoal isGoal) {
     std::map<Place, Place> cameFrom = {{start, start}};
@@ -67,7 +68,8 @@ std::optional<Place> targetInRoom(const Game_Exploration& exploration, Goal goal
     const Game_Dungeon& floor = exploration.getDungeon();
     const Place here = {exploration.getCell().getX(), exploration.getCell().getY()};
     const auto way = findWay(
-        here, 1, [&](Place from, int dir, Place) { return floor.getCell(from.first, from.second).checkOpenGateOn(dir); },
+        here, 1,
+        [&](Place from, int dir, Place) { return floor.getCell(from.first, from.second).checkOpenGateOn(dir); },
         [&](Place cell) { return holdsGoal(exploration, floor.getCell(cell.first, cell.second), goal); });
     if (!way)
         return std::nullopt;
@@ -80,7 +82,8 @@ std::optional<Place> targetInRoom(const Game_Exploration& exploration, Goal goal
     if (goal != Goal::Enemy)
         return exits[exploration.getDoor()->side()];
     const Game_DEnemy& enemy = exploration.getEnemyArray().front();
-    return Place{std::clamp(enemy.x + enemy.getWidth() / 2, 64, 640), std::clamp(enemy.y + enemy.getHeight() / 2, 64, 384)};
+    return Place{std::clamp(enemy.x + enemy.getWidth() / 2, 64, 640),
+                 std::clamp(enemy.y + enemy.getHeight() / 2, 64, 384)};
 }
 
 bool overlaps(Place hero, const Game_DWall& wall) {
@@ -91,14 +94,17 @@ bool overlaps(Place hero, const Game_DWall& wall) {
 /// The places to lead the hero through, around the walls and without leaving by another side.
 std::vector<Place> wayThroughRoom(const Game_Exploration& exploration, Place target) {
     const auto snap = [](int pixels) { return Game_DUnit::pointToGrid(pixels + GRID / 2); };
-    const auto distance = [target](Place p) { return std::max(std::abs(p.first - target.first), std::abs(p.second - target.second)); };
+    const auto distance = [target](Place p) {
+        return std::max(std::abs(p.first - target.first), std::abs(p.second - target.second));
+    };
     const auto canStep = [&](Place from, int, Place to) {
         const bool inRoom = to.first >= 48 && to.first <= 672 && to.second >= 48 && to.second <= 416;
         const auto blocks = [=](const Game_DWall& wall) { return overlaps(to, wall) && !overlaps(from, wall); };
         return (inRoom || distance(to) <= GRID) && std::ranges::none_of(exploration.getRoom().walls, blocks);
     };
     const Place hero = {snap(exploration.getHero().x), snap(exploration.getHero().y)};
-    std::vector<Place> way = findWay(hero, GRID, canStep, [&](Place p) { return distance(p) < GRID; }).value_or(std::vector<Place>{});
+    std::vector<Place> way =
+        findWay(hero, GRID, canStep, [&](Place p) { return distance(p) < GRID; }).value_or(std::vector<Place>{});
     way.push_back(target);
     return way;
 }
@@ -131,7 +137,9 @@ bool Explorer::walkTo(Goal goal) {
             way.assign(found.begin(), found.end());
         }
         const Game_DHero& hero = exploration.getHero();
-        const auto isNear = [&hero](Place p) { return std::abs(p.first - hero.x) + std::abs(p.second - hero.y) < LEAD * GRID; };
+        const auto isNear = [&hero](Place p) {
+            return std::abs(p.first - hero.x) + std::abs(p.second - hero.y) < LEAD * GRID;
+        };
         while (way.size() > 1 && isNear(way.front()))
             way.pop_front();
 

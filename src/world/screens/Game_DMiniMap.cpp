@@ -18,8 +18,10 @@ struct DoorMark {
     Point offset;
 };
 /// By direction.
-constexpr DoorMark doorMarks[] = {
-    {"mcMiniMapDoorE", {10, 0}}, {"mcMiniMapDoorN", {0, -10}}, {"mcMiniMapDoorW", {-10, 0}}, {"mcMiniMapDoorS", {0, 10}}};
+constexpr DoorMark doorMarks[] = {{"mcMiniMapDoorE", {10, 0}},
+                                  {"mcMiniMapDoorN", {0, -10}},
+                                  {"mcMiniMapDoorW", {-10, 0}},
+                                  {"mcMiniMapDoorS", {0, 10}}};
 
 std::string_view iconOf(const Game_DCell& cell, const Game_Dungeon& floor, bool isCurrent) {
     if (cell == floor.getStartCell())

@@ -149,7 +149,10 @@ void Scene_Dungeon::openMenu(const std::function<Ref<Node>()>& makeWindow) {
 }
 
 void Scene_Dungeon::runMenu() {
-    openMenu([this] { return Screens::get().dungeonMenu(myExploration.getDungeon().getDungeonName(), myExploration.getFloorNum(), [this] { destroyMenu(); }); });
+    openMenu([this] {
+        return Screens::get().dungeonMenu(myExploration.getDungeon().getDungeonName(), myExploration.getFloorNum(),
+                                          [this] { destroyMenu(); });
+    });
 }
 
 void Scene_Dungeon::runDebugMenu() {

@@ -1,11 +1,11 @@
-#include "core/Game_System.h"
 #include "core/Game_Hero_Data.h"
+#include "core/Game_System.h"
 #include "playtest/Explorer.h"
+#include "runtime/display/Shape.h"
 #include "units/Game_Hero.h"
 #include "units/SpellIds.h"
-#include "world/DB_Map.h"
-#include "runtime/display/Shape.h"
 #include "world/DB_Dungeon.h"
+#include "world/DB_Map.h"
 #include "world/DB_Room.h"
 #include "world/Game_DDoor.h"
 #include "world/Game_DHero.h"
@@ -99,7 +99,8 @@ const Opener fieldSkills("field-skills", [](Rig&, const Arguments&) {
 /// Walks by pointer until it is there, or until a battle, a cutscene or a door stops it.
 const Opener walk("walk-to chest|enemy|start-door|end-door", [](Rig& rig, const Arguments& args) {
     using enum Explorer::Goal;
-    const std::map<std::string, Explorer::Goal> goals = {{"chest", Chest}, {"enemy", Enemy}, {"start-door", StartDoor}, {"end-door", EndDoor}};
+    const std::map<std::string, Explorer::Goal> goals = {
+        {"chest", Chest}, {"enemy", Enemy}, {"start-door", StartDoor}, {"end-door", EndDoor}};
     if (!goals.contains(args.word(0)))
         throw PlaytestFailure("no such goal: " + args.word(0));
     Explorer(rig).walkTo(goals.at(args.word(0)));
