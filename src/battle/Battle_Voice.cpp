@@ -19,17 +19,17 @@ constexpr double REPLY_CHANCE = 25;
 struct LinesRow {
     int hero;
     Battle_Voice::Occasion occasion;
-    std::initializer_list<std::string_view> lines;
+    std::initializer_list<const char*> lines;
 };
 
 struct Reply {
     int hero;
-    std::string_view line;
+    const char* line;
 };
 
 struct IntroRow {
     int hero;
-    std::string_view line;
+    const char* line;
     std::initializer_list<Reply> replies{};
 };
 
@@ -131,11 +131,11 @@ const LinesRow* linesOf(int hero, Battle_Voice::Occasion occasion) {
 std::vector<std::string_view> Battle_Voice::allLines() {
     std::vector<std::string_view> all;
     for (const LinesRow& row : calls)
-        all.insert(all.end(), row.lines);
+        all.insert(all.end(), row.lines.begin(), row.lines.end());
     for (const IntroRow& row : intros) {
-        all.push_back(row.line);
+        all.emplace_back(row.line);
         for (const Reply& reply : row.replies)
-            all.push_back(reply.line);
+            all.emplace_back(reply.line);
     }
     return all;
 }

@@ -1,0 +1,224 @@
+#include "battle/screens/Game_Battler.h"
+
+#include "core/Game_System.h"
+#include "runtime/display/Picture.h"
+#include "runtime/display/Shape.h"
+#include "ui/Game_Bar_Animate.h"
+#include "ui/Game_Battle_CombatText.h"
+#include "units/Game_Unit.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double REACH = 64;
+constexpr double RUN_SECONDS = 0.3;
+constexpr int STRIKE_FRAMES = 20;
+constexpr double FLASH_SECONDS = 0.7;
+constexpr double BLINDS_SECONDS = 1;
+constexpr double DEATH_FADE_SECONDS = 1.2;
+constexpr double RECOIL = 10;
+
+/// A body that is taller still carries its bar at this height, to keep it clear of the party's panels.
+constexpr double TALLEST_FOR_BAR = 144;
+constexpr double HP_TEXT_HEIGHT = 16;
+constexpr double LARGE_BODY = 192;
+/// Takes a click wherever the drawing has a gap.
+constexpr Rect CLICK_AREA = {-40, -40, 80, 80};
+constexpr Rect KEY_BOX = {-18, 14, 36, 20};
+
+constexpr int ICONS_PER_ROW = 4;
+constexpr int ICON_SIZE = 24;
+constexpr Point FIRST_ICON = {-36, 64};
+constexpr Rgb POISON_TINT = 0x00ff00;
+constexpr double POISON_TINT_AMOUNT = 0.25;
+
+} // namespace
+
+Game_Battler::Game_Battler(Game_Unit& unit, int heroID) : myUnit(unit), myVoice(heroID) {
+    hitAsWhole = true;
+    mcStatusEffect->takesPointer = false;
+    takeBody();
+}
+
+void Game_Battler::takeBody() {
+    mcBattler = make<Clip>(myUnit.getBattlerGraphic());
+    mcBattler->tintColour = POISON_TINT;
+    myFigure->addChildAt(*mcBattler, 0);
+    myUnit.setBattler(myLink);
+    myUnit.showStatuses();
+}
+
+void Game_Battler::changeBattler() {
+    mcBattler->retire();
+    takeBody();
+    reappear();
+    animStatus = Pose::Stand;
+    if (isShowingHP())
+        showHP();
+}
+
+void Game_Battler::setPos(Point home) {
+    myPos = home;
+    moveTo(home);
+}
+
+bool Game_Battler::strike(Pose pose, std::string_view label) {
+    if (!myUnit.isDead())
+        reappear();
+    if (std::exchange(animStatus, pose) == pose)
+        return false;
+    mcBattler->gotoAndPlay(label);
+    return !mcBattler->hasLabel(label);
+}
+
+void Game_Battler::animStand() {
+    strike(Pose::Stand, "stand");
+}
+
+void Game_Battler::animIdle() {
+    if (mcBattler->hasLabel("idle"))
+        strike(Pose::Idle, "idle");
+    else
+        animStand();
+}
+
+void Game_Battler::animCast() {
+    // A fallen guest who is reviving has no body to flash.
+    if (strike(Pose::Cast, "cast") && !myVanishing)
+        fadeIn(FLASH_SECONDS);
+}
+
+void Game_Battler::animAttack(Point target) {
+    if (std::exchange(animStatus, Pose::Attack) == Pose::Attack)
+        return;
+    if (!myUnit.isMelee())
+        return attackEnemy();
+    runTo({target.x + (myUnit.isEnemy() ? -REACH : REACH), target.y}, "forward").then([this] {
+        attackEnemy();
+        waitAttackCtr = STRIKE_FRAMES;
+        onFrame(&Game_Battler::waitAttack);
+    });
+}
+
+void Game_Battler::attackEnemy() {
+    if (mcBattler->hasLabel("attack"))
+        mcBattler->gotoAndPlay("attack");
+    else if (!myVanishing)
+        fadeIn(FLASH_SECONDS);
+}
+
+void Game_Battler::waitAttack() {
+    if (waitAttackCtr-- > 0)
+        return;
+    offFrame(&Game_Battler::waitAttack);
+    runTo(myPos, "back");
+}
+
+Tween Game_Battler::runTo(Point goal, std::string_view label) {
+    mcBattler->gotoAndStop(label);
+    tween(*this, &Node::y, y, goal.y, RUN_SECONDS, Ease::RegularOut);
+    return tween(*this, &Node::x, x, goal.x, RUN_SECONDS, Ease::RegularOut);
+}
+
+void Game_Battler::animHit() {
+    tween(*this, &Node::x, x, x - RECOIL, 0.1, Ease::StrongOut).then([this] {
+        tween(*this, &Node::x, x, x + RECOIL, 0.9, Ease::ElasticOut);
+    });
+}
+
+void Game_Battler::animDeath() {
+    if (strike(Pose::Death, "dead") && !myVanishing)
+        vanish();
+}
+
+void Game_Battler::vanish() {
+    myVanishing = {tween(*myFigure, &Node::blinds, 0, 1, BLINDS_SECONDS),
+                   tween(*myFigure, &Node::alpha, 1, 0, DEATH_FADE_SECONDS, Ease::RegularOut)};
+}
+
+void Game_Battler::reappear() {
+    if (!myVanishing)
+        return;
+    myVanishing->first.stop();
+    myVanishing->second.stop();
+    myVanishing.reset();
+    myFigure->blinds = 0;
+    myFigure->alpha = 1;
+}
+
+void Game_Battler::fadeIn(double seconds) {
+    tween(*myFigure, &Node::alpha, 0, 1, seconds, Ease::RegularOut);
+}
+
+void Game_Battler::offer(int key) {
+    if (myUnit.isDead())
+        strike(Pose::SelectDeath, "selectdeath");
+    else
+        strike(Pose::Select, "select");
+    myUnderEffect->add<Clip>(mcBattler->height() >= LARGE_BODY ? "sprBattlerBoxLarge" : "sprBattlerBoxMed")
+        ->takesPointer = false;
+    myUnderEffect->add<Shape>(CLICK_AREA, 0, 0);
+    myKey = add<Node>();
+    myKey->add<Picture>("target-key", KEY_BOX.x, KEY_BOX.y);
+    myKey->add<Window_Text>("[" + std::to_string(key) + "]", KEY_BOX, Window_Text::CENTER);
+    handCursor = true;
+}
+
+void Game_Battler::withdraw() {
+    if (!myKey)
+        return;
+    std::exchange(myKey, nullptr)->retire();
+    myUnderEffect->removeAllChildren();
+    handCursor = false;
+    myUnit.isDead() ? animDeath() : animStand();
+}
+
+void Game_Battler::speak(Battle_Voice::Occasion occasion) {
+    const auto [line, reply] = myVoice.choose(occasion);
+    if (reply.empty())
+        Game_System::playVoice(line);
+    else
+        Game_System::playVoiceResponse(line, reply);
+}
+
+void Game_Battler::showHP() {
+    if (!myHP) {
+        myHP = myFigure->add<Clip>("mcBarHPThin");
+        myHPtext = myFigure->add<Window_Text>("", 0, 0, myHP->width(), HP_TEXT_HEIGHT);
+    }
+    myHP->moveTo(-myHP->width() / 2, -std::min(std::trunc(mcBattler->height()), TALLEST_FOR_BAR) / 2);
+    myHPtext->moveTo(myHP->x, myHP->y - HP_TEXT_HEIGHT);
+    myUnit.showHP();
+}
+
+void Game_Battler::updateHP(int percent, int hp) {
+    if (!myHP)
+        return;
+    myHP->gotoAndStop(percent + 1);
+    myHPtext->setText(std::to_string(hp));
+    if (const double change = myUnit.getLastDamageTaken(); change != 0)
+        myFigure->add<Game_Bar_Animate>(change, percent * myHP->width() / 100, myHP->x, myHP->y);
+}
+
+void Game_Battler::showStatusEffects(const std::vector<Game_Inventory>& statuses) {
+    mcStatusEffect->removeAllChildren();
+    const int count = static_cast<int>(statuses.size());
+    const int lift = count / 3 * ICON_SIZE / 2;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / ICONS_PER_ROW;
+        mcStatusEffect->add<Picture>(DB_StatusEffects::getStatusIcon(statuses[i].id),
+                                     FIRST_ICON.x + i % ICONS_PER_ROW * ICON_SIZE,
+                                     FIRST_ICON.y + row * ICON_SIZE - lift);
+    }
+    mcBattler->tint = myUnit.hasStatus(DB_StatusEffects::POISON) ? POISON_TINT_AMOUNT : 0;
+}
+
+void Game_Battler::addCombatText(const std::string& text, TextKind kind, int posX, int posY) {
+    if (!text.empty())
+        add<Game_Battle_CombatText>(text, kind, posX, posY);
+}
+
+void Game_Battler::addEffect(std::string_view clip) {
+    add<Clip>(clip);
+}

@@ -1,0 +1,84 @@
+#include "battle/screens/Window_Battle_Track.h"
+
+#include "battle/Battle_Field.h"
+#include "runtime/display/Picture.h"
+#include "ui/Window_Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double TIME_XOFF = 48;
+constexpr double TIME_YOFF = 80;
+constexpr double TIME_HEIGHT = 256;
+constexpr double ENEMY_X = 24;
+constexpr double OFF_SCREEN = -480;
+/// Hero markers that are no further apart than this step aside by as much.
+constexpr double SPREAD = 16;
+
+// Within a marker.
+constexpr Rect HERO_FACE = {13, -16, 32, 32};
+constexpr Rect ENEMY_BODY = {-20, -24, Game_Unit::ATB_ENEMY_WIDTH, Game_Unit::ATB_ENEMY_HEIGHT};
+constexpr Point ENEMY_NUMBER = {-22, 0};
+
+/// Adds a still of a clip, as large as fits the box and in the middle of it.
+void addFitted(Node& marker, std::string_view name, const Rect& box) {
+    // A figure's own picture spares six small copies of its idle motion.
+    const Ref<Node> icon = marker.add<Picture>(name);
+    const Rect drawn = icon->bounds();
+    const double scale = std::min(box.width / drawn.width, box.height / drawn.height);
+    icon->setScale(scale);
+    icon->moveTo(box.centre().x - drawn.centre().x * scale, box.centre().y - drawn.centre().y * scale);
+}
+
+double heightOf(const Game_Unit& unit) {
+    const double filled = std::clamp(static_cast<double>(unit.getTurnCounter()) / Game_Unit::TURN, 0.0, 1.0);
+    return TIME_YOFF + TIME_HEIGHT - TIME_HEIGHT * filled;
+}
+
+} // namespace
+
+Window_Battle_Track::Window_Battle_Track(const Battle_Field& field)
+    : myField(field), mcTime(add<Clip>("mcBarTime", TIME_XOFF, TIME_YOFF)) {
+    takesPointer = false;
+    for (const auto& hero : field.heroes()) {
+        mcATB.push_back(make<Clip>("mcATBArrowHero", TIME_XOFF, OFF_SCREEN));
+        addFitted(*mcATB.back(), hero->getATBGraphic(), HERO_FACE);
+        // The first hero lies on top.
+        addChildAt(*mcATB.back(), 1);
+    }
+    for (const Game_Enemy& enemy : field.enemies()) {
+        mcENATB.push_back(add<Clip>("mcATBArrowEnemy", ENEMY_X, OFF_SCREEN));
+        dressMarker(enemy);
+    }
+    setBarTime(1);
+}
+
+void Window_Battle_Track::dressMarker(const Game_Unit& enemy) {
+    const int index = myField.indexOf(enemy);
+    Clip& marker = *mcENATB[index];
+    marker.removeAllChildren();
+    addFitted(marker, enemy.getATBGraphic(), ENEMY_BODY);
+    marker.add<Window_Text>(std::to_string(index + 1), ENEMY_NUMBER.x, ENEMY_NUMBER.y);
+}
+
+void Window_Battle_Track::showCounters() {
+    for (std::size_t i = 0; i < mcATB.size(); ++i) {
+        const Game_Hero& hero = *myField.heroes()[i];
+        mcATB[i]->y = hero.isDead() ? TIME_YOFF + mcTime->height() : heightOf(hero);
+        mcATB[i]->tint = hero.isDead() ? 0.5 : 0;
+    }
+    for (std::size_t i = 0; i < mcENATB.size(); ++i) {
+        const Game_Enemy& enemy = myField.enemies()[i];
+        mcENATB[i]->y = enemy.isDead() ? OFF_SCREEN : heightOf(enemy);
+    }
+    tidyATB();
+}
+
+void Window_Battle_Track::tidyATB() {
+    for (auto marker = mcATB.begin(); marker != mcATB.end(); ++marker) {
+        const auto isNear = [&](const Ref<Clip>& other) { return std::abs(other->y - (*marker)->y) <= SPREAD; };
+        (*marker)->x = TIME_XOFF + SPREAD * static_cast<double>(std::count_if(mcATB.begin(), marker, isNear));
+    }
+}

@@ -1,0 +1,80 @@
+#include "battle/screens/Window_Battle_Units.h"
+
+#include "battle/Battle_Field.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<Point, 4> heroSlots = {{{528, 224}, {624, 144}, {624, 304}, {720, 224}}};
+
+using Formation = std::array<Point, 6>;
+
+/// By the size of the troop.
+constexpr std::array<Formation, 6> formations = {{
+    {{{288, 224}}},
+    {{{288, 144}, {288, 304}}},
+    {{{344, 224}, {232, 144}, {232, 304}}},
+    {{{400, 224}, {288, 144}, {288, 304}, {176, 224}}},
+    {{{400, 144}, {400, 304}, {288, 144}, {288, 304}, {176, 224}}},
+    {{{400, 144}, {400, 304}, {288, 144}, {288, 304}, {176, 144}, {176, 304}}},
+}};
+
+/// The leader of three, when wider than this, has the other two stand well back.
+constexpr double MASSIVE = 96;
+constexpr Formation massiveTrio = {{{344, 224}, {176, 144}, {176, 304}}};
+
+} // namespace
+
+Window_Battle_Units::Window_Battle_Units(Battle_Field& field) {
+    for (const auto& hero : field.heroes()) {
+        Game_Battler& battler = addUnit(*hero, hero->getHeroID());
+        battler.setPos(heroSlots.at(field.indexOf(*hero)));
+        if (hero->isDead())
+            battler.animDeath();
+    }
+
+    std::vector<Game_Enemy>& enemies = field.enemies();
+    for (Game_Enemy& enemy : enemies) {
+        Game_Battler& battler = addUnit(enemy, enemy.id);
+        const bool massive = enemies.size() == 3 && battlerOf(enemies.front()).bodyWidth() > MASSIVE;
+        battler.setPos((massive ? massiveTrio : formations.at(enemies.size() - 1)).at(field.indexOf(enemy)));
+        if (enemy.isBoss() == Game_Enemy::NORMAL)
+            battler.showHP();
+    }
+
+    myTurnIndicator->takesPointer = false;
+    hideTurn();
+    initPosition();
+}
+
+Game_Battler& Window_Battle_Units::addUnit(Game_Unit& unit, int heroID) {
+    return *arrUnits.emplace_back(myBodies->add<Game_Battler>(unit, heroID));
+}
+
+Game_Battler& Window_Battle_Units::battlerOf(const Game_Unit& unit) const {
+    return **std::ranges::find(arrUnits, &unit, [](const auto& battler) { return &battler->getUnit(); });
+}
+
+void Window_Battle_Units::initPosition() {
+    myBodies->sortChildren([](const Node& battler) { return battler.y; });
+}
+
+void Window_Battle_Units::switchPosition(Game_Battler& atk, Game_Battler& def) {
+    const auto depthOf = [this](const Node& battler) {
+        const auto& bodies = myBodies->children();
+        return static_cast<std::size_t>(std::ranges::find(bodies, &battler, &Ref<Node>::get) - bodies.begin());
+    };
+    const std::size_t back = depthOf(atk);
+    const std::size_t front = depthOf(def);
+    if (back >= front)
+        return;
+    myBodies->addChildAt(def, back);
+    myBodies->addChildAt(atk, front);
+}
+
+void Window_Battle_Units::showTurn(const Game_Battler& battler) {
+    myTurnIndicator->moveTo(battler.position());
+    myTurnIndicator->visible = true;
+}
