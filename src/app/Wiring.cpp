@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "battle/screens/Scene_Battle.h"
 #include "core/screens/Window_Menu_Options.h"
 #include "core/screens/Window_Menu_Save.h"
 #include "cutscenes/screens/Scene_Dialogue.h"
@@ -37,6 +38,7 @@ Screens wireScreens() {
     screens.dungeon = factory<Scene_Dungeon>;
 
     // battle
+    screens.battle = factory<Scene_Battle>;
 
     // town
 

@@ -156,8 +156,7 @@ void Game_Battler::offer(int key) {
         strike(Pose::SelectDeath, "selectdeath");
     else
         strike(Pose::Select, "select");
-    myUnderEffect->add<Clip>(mcBattler->height() >= LARGE_BODY ? "sprBattlerBoxLarge" : "sprBattlerBoxMed")
-        ->takesPointer = false;
+    myUnderEffect->add<Clip>(mcBattler->height() >= LARGE_BODY ? "sprBattlerBoxLarge" : "sprBattlerBoxMed");
     myUnderEffect->add<Shape>(CLICK_AREA, 0, 0);
     myKey = add<Node>();
     myKey->add<Picture>("target-key", KEY_BOX.x, KEY_BOX.y);

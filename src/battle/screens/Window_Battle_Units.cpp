@@ -44,7 +44,6 @@ Window_Battle_Units::Window_Battle_Units(Battle_Field& field) {
             battler.showHP();
     }
 
-    myTurnIndicator->takesPointer = false;
     hideTurn();
     initPosition();
 }
