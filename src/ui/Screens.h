@@ -80,4 +80,6 @@ struct Screens {
     Factory<int, const DungeonSpot&> lockpick;
     /// The pet as it is dressed now, 64 by 64: the icon of every pet item.
     Factory<> petIcon;
+    /// The pet dropping onto the enemies. It removes itself.
+    Factory<> petEffect;
 };

@@ -19,8 +19,9 @@ constexpr double BLINDS_SECONDS = 1;
 constexpr double DEATH_FADE_SECONDS = 1.2;
 constexpr double RECOIL = 10;
 
-/// A body that is taller still carries its bar at this height, to keep it clear of the party's panels.
-constexpr double TALLEST_FOR_BAR = 144;
+/// The bar floats just over the head, but never so high that the top row's numbers slip under the party's panels.
+constexpr double BAR_CLEARANCE = 7;
+constexpr double HIGHEST_BAR = -66;
 constexpr double HP_TEXT_HEIGHT = 16;
 constexpr double LARGE_BODY = 192;
 /// Takes a click wherever the drawing has a gap.
@@ -186,7 +187,7 @@ void Game_Battler::showHP() {
         myHP = myFigure->add<Clip>("mcBarHPThin");
         myHPtext = myFigure->add<Window_Text>("", 0, 0, myHP->width(), HP_TEXT_HEIGHT);
     }
-    myHP->moveTo(-myHP->width() / 2, -std::min(std::trunc(mcBattler->height()), TALLEST_FOR_BAR) / 2);
+    myHP->moveTo(-myHP->width() / 2, std::max(std::trunc(mcBattler->bounds().y) - BAR_CLEARANCE, HIGHEST_BAR));
     myHPtext->moveTo(myHP->x, myHP->y - HP_TEXT_HEIGHT);
     myUnit.showHP();
 }

@@ -7,6 +7,7 @@
 #include "ui/Screens.h"
 #include "units/DB_Hero.h"
 #include "units/DB_Items.h"
+#include "world/DungeonSpot.h"
 
 namespace {
 
@@ -146,7 +147,8 @@ void Scene_Battle::showDefeatScreen(int goldLost) {
 
 void Scene_Battle::exitToDungeon() {
     const Encounter& at = myBattle.encounter();
-    Game_System::sceneChange(*Screens::get().dungeon(at.dungeon, at.floor, at.cellX, at.cellY, at.heroX, at.heroY));
+    const DungeonSpot spot{at.dungeon, at.floor, at.cellX, at.cellY, at.heroX, at.heroY};
+    Game_System::sceneChange(*Screens::get().dungeon(spot, false));
 }
 
 void Scene_Battle::exitToMap() {

@@ -1,0 +1,179 @@
+#include "battle/screens/Scene_Battle.h"
+
+#include "core/AchievementIds.h"
+#include "enemies/EnemyIds.h"
+#include "support/OnScreen.h"
+#include "ui/Screens.h"
+#include "units/DB_Items.h"
+#include "units/DB_Spells.h"
+#include "units/HeroIds.h"
+#include "world/DB_Room.h"
+#include "world/DungeonSpot.h"
+
+using namespace DB_Enemy;
+using Status = DB_StatusEffects::Id;
+
+namespace {
+
+constexpr DungeonSpot SPOT = {DB_Map::CH1_CAVE1, 2, 1, 3, 100, 200};
+
+class BattleScene : public OnScreen {
+protected:
+    BattleScene() {
+        screens.dungeon = [this](const DungeonSpot& spot, bool) {
+            returnedTo = spot;
+            return make<Node>();
+        };
+        screens.map = [this](int node) {
+            escapedTo = node;
+            return make<Node>();
+        };
+        // One hero, so quick that the enemies seldom get a turn.
+        DB_Data::startingParty();
+        hero(0).initHP(5000);
+        hero(0).setStats(9000, 9000, 9000);
+        hero(0).addStatusEffect(Status::FIRST, -1);
+    }
+
+    void fight(std::initializer_list<int> enemies) {
+        battle = make<Scene_Battle>(Encounter{{enemies.begin(), enemies.end()}, SPOT.dungeon, SPOT.floor, SPOT.cellX,
+                                              SPOT.cellY, SPOT.heroX, SPOT.heroY, DB_Room::getBGBattle(0)});
+        Game_System::sceneChange(*battle);
+        awaitCommand();
+    }
+
+    void awaitCommand() {
+        for (int frame = 0; frame < Rig::PATIENCE && !battle->battle().activeHero(); ++frame)
+            rig.wait();
+        ASSERT_TRUE(rig.shows("Skip"));
+    }
+
+    Game_Enemy& enemy() { return battle->battle().field().enemies().front(); }
+    void clickOn(const Game_Unit& unit) { rig.click(battle->battlerOf(unit).getPos()); }
+
+    /// Whether the unit's body is drawn whole.
+    bool isShown(const Game_Unit& unit) {
+        const Node& figure = *battle->battlerOf(unit).children().at(1);
+        return figure.alpha == 1 && figure.blinds == 0;
+    }
+
+    Screens screens = Screens::get();
+    Injected<const Screens> injection{screens};
+    Ref<Scene_Battle> battle;
+    std::optional<DungeonSpot> returnedTo;
+    std::optional<int> escapedTo;
+};
+
+} // namespace
+
+TEST_F(BattleScene, AVictoryPaysAndLeadsBackToTheRoom) {
+    fight({SLIME1});
+    rig.click("Attack");
+    EXPECT_TRUE(rig.shows("Click on an ENEMY to cast Attack"));
+    clickOn(enemy());
+    rig.until("ITEMS RECEIVED:");
+    EXPECT_TRUE(rig.shows("15 Gold"));
+    EXPECT_EQ(data().getGold(), 115);
+    rig.click("EXIT");
+    EXPECT_EQ(returnedTo, SPOT);
+
+    battle.reset();
+    rig.wait(2);
+    EXPECT_EQ(hero(0).getBattler(), nullptr);
+}
+
+TEST_F(BattleScene, ADefeatCostsATenthOfTheGoldAndLeadsToTheMap) {
+    fight({SERAPH});
+    hero(0).dmgHP(9999);
+    rig.click("Skip");
+    rig.until("The party lost 10 Gold,");
+    rig.click("ESCAPE");
+    EXPECT_EQ(escapedTo, SPOT.dungeon);
+    EXPECT_EQ(data().getGold(), 90);
+    EXPECT_EQ(hero(0).getHP(), 5000);
+}
+
+TEST_F(BattleScene, AFlightLeadsBackToTheRoomUnpaid) {
+    hero(0).learnSpell(DB_Spells::FLEE);
+    hero(0).addStatusEffect(Status::LUCK, -1);
+    fight({SLIME1});
+    rig.click("Skill");
+    rig.click("Flee");
+    rig.wait(120);
+    EXPECT_EQ(returnedTo, SPOT);
+    EXPECT_EQ(data().getGold(), 100);
+}
+
+TEST_F(BattleScene, AnItemIsSpentOnlyOnceItHasATarget) {
+    hero(0).setHP(1000);
+    fight({SLIME1});
+    rig.click("Item");
+    rig.click("x3");
+    rig.click("Cancel");
+    clickOn(hero(0));
+    EXPECT_EQ(data().numInventory(DB_Items::HPOT1), 3);
+
+    rig.click("Item");
+    rig.click("x3");
+    rig.click("HP"); // the hero's panel
+    EXPECT_EQ(data().numInventory(DB_Items::HPOT1), 2);
+    rig.wait(90);
+    EXPECT_GT(hero(0).getHP(), 1000);
+}
+
+TEST_F(BattleScene, ABombIsChosenFromAListOfItsOwn) {
+    hero(0).learnSpell(DB_Spells::TBOMB);
+    hero(0).learnSpell(DB_Spells::TBOMB2);
+    data().addInventory({DB_Items::BOMB1, 7});
+    data().addInventory({DB_Items::BOMB2, 5});
+    fight({SLIME1});
+    rig.click("Skill");
+    rig.click("Burst");
+    EXPECT_FALSE(rig.shows("x7"));
+    rig.click("x5");
+    EXPECT_TRUE(rig.shows("D uses "));
+    EXPECT_EQ(data().numInventory(DB_Items::BOMB2), 4);
+}
+
+TEST_F(BattleScene, AnUltimateIsChargedAndCastOnceABattle) {
+    hero(0).setLimit(1);
+    fight({KOOHII});
+    rig.click("Charge");
+    awaitCommand();
+    rig.click("Dragon's Roar");
+    if (rig.shows("Click on"))
+        clickOn(enemy());
+    EXPECT_TRUE(rig.shows("D casts Dragon's Roar."));
+    awaitCommand();
+    EXPECT_TRUE(Game_System::achieved(DB_Achievements::ACH_H1_LIMIT1));
+    EXPECT_FALSE(rig.shows("Charge"));
+}
+
+TEST_F(BattleScene, TheNextFormOfAPoisonedBossCanBeSeenAndStruck) {
+    fight({G});
+    enemy().addStatusEffect(Status::POISON, 3);
+    enemy().setSlipDamage(999'999);
+    hero(0).setTurnCounter(0);
+    rig.click("Skip");
+    rig.until("Genericusername");
+    awaitCommand();
+    rig.wait(60);
+    EXPECT_TRUE(isShown(enemy()));
+    rig.click("Attack");
+    clickOn(enemy());
+    EXPECT_TRUE(rig.shows("D attacks Genericusername."));
+}
+
+TEST_F(BattleScene, ARevivedFighterWithoutADeathPoseIsShownAgain) {
+    Party_Roster::addGuest(DB_Hero::ZOZIZU);
+    hero(1).setBattlerGraphic("mcBattlerGoblin");
+    hero(1).dmgHP(99'999);
+    data().getInvHeal() = {{DB_Items::REVIVE1, 1}};
+    fight({SLIME1});
+    rig.click("Item");
+    rig.click("x1");
+    clickOn(hero(1));
+    rig.wait(130);
+    ASSERT_FALSE(hero(1).isDead());
+    EXPECT_TRUE(isShown(hero(1)));
+}

@@ -1,0 +1,82 @@
+#include "battle/screens/Scene_Battle.h"
+#include "core/Game_Hero_Data.h"
+#include "enemies/DB_Enemy.h"
+#include "enemies/DB_Enemy_Walkers.h"
+#include "enemies/DB_Troops.h"
+#include "playtest/Rig.h"
+#include "units/DB_Spells.h"
+#include "world/DB_Dungeon.h"
+#include "world/DB_Room.h"
+
+#include <algorithm>
+
+namespace {
+
+void fight(int dungeon, int floor, std::vector<Game_Troop> troops) {
+    if (troops.empty() || troops.size() > 6)
+        throw PlaytestFailure("a troop has one to six enemies");
+    const auto floors = DB_Dungeon::floors();
+    const auto place = std::ranges::find(floors, dungeon, &DB_Dungeon::FloorRow::dungeon);
+    if (place == floors.end())
+        throw PlaytestFailure("no such dungeon");
+    Game_System::sceneChange(*make<Scene_Battle>(Encounter{
+        .troops = std::move(troops),
+        .dungeon = dungeon,
+        .floor = floor,
+        .background = DB_Room::getBGBattle(place->tile),
+        .music = DB_Dungeon::getBattleMusic(dungeon),
+    }));
+}
+
+const Opener battle("battle ENEMY...", [](Rig&, const Arguments& args) {
+    std::vector<Game_Troop> troops;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        troops.emplace_back(args.number(i));
+    fight(DB_Map::CH1_FOREST1, 1, troops);
+});
+
+const Opener battleIn("battle-in DUNGEON FLOOR TIER", [](Rig&, const Arguments& args) {
+    fight(args.number(0), args.number(1), DB_Troops::getTroops(args.number(0), args.number(1), args.number(2)));
+});
+
+/// Gives every hero the same stats, the ultimates, and any spells that are named.
+const Opener fighters("fighters HP POWER SPEED [SPELL...]", [](Rig&, const Arguments& args) {
+    for (const auto& hero : Game_System::Hero) {
+        hero->initHP(args.number(0));
+        hero->initMP(args.number(0));
+        hero->setStats(args.number(1), args.number(1), args.number(2));
+        hero->setLimit(3);
+        for (std::size_t i = 3; i < args.size(); ++i)
+            hero->learnSpell(args.number(i));
+    }
+});
+
+const BusyMoment melee("battle", [](Rig& rig) {
+    Opener::named("newgame")(rig, {});
+    Opener::named("fighters")(rig, {"900", "5", "30", std::to_string(DB_Spells::FIREALL2)});
+    Opener::named("battle")(rig, {"0", "5", "6", "10", "11", "12"});
+    for (int turn = 0; turn < 4; ++turn) {
+        rig.until("Attack");
+        rig.click("Skill");
+        rig.click(DB_Spells::getSpell(DB_Spells::FIREALL2)->getName());
+    }
+    rig.until("Attack");
+});
+
+const TableAssets enemies("enemies", [] {
+    std::vector<std::string> names;
+    for (int id = 0; id <= DB_Enemy::NORM1_1; ++id) {
+        if (const Game_Enemy enemy = DB_Enemy::getEnemy(id); !enemy.getUnitName().empty()) {
+            names.emplace_back(enemy.getBattlerGraphic());
+            names.emplace_back(DB_Enemy::getWalker(id).clip);
+        }
+    }
+    return names;
+});
+
+const TableAssets voices("voices", [] {
+    const std::vector<std::string_view> lines = Battle_Voice::allLines();
+    return std::vector<std::string>(lines.begin(), lines.end());
+});
+
+} // namespace
