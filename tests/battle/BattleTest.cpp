@@ -122,7 +122,8 @@ TEST_F(Battles, MovesAreDrawnByWeightAndThenRest) {
     Game_Enemy foe;
     foe.addMove(Spell::BITE, 5, 1, 2);
     ScriptedRandom random{0.99, 0.54, 0.56, 0.99, 0.99, 0.99};
-    for (const int move : {Spell::M_ATTACK, Spell::M_ATTACK, Spell::BITE, Spell::M_ATTACK, Spell::M_ATTACK, Spell::BITE})
+    for (const int move :
+         {Spell::M_ATTACK, Spell::M_ATTACK, Spell::BITE, Spell::M_ATTACK, Spell::M_ATTACK, Spell::BITE})
         EXPECT_EQ(Battle_Tactics::drawMove(foe), move);
 }
 

@@ -26,7 +26,7 @@ constexpr double HP_TEXT_HEIGHT = 16;
 constexpr double LARGE_BODY = 192;
 /// Takes a click wherever the drawing has a gap.
 constexpr Rect CLICK_AREA = {-40, -40, 80, 80};
-constexpr Rect KEY_BOX = {-18, 14, 36, 20};
+constexpr Rect KEY_BOX = {-18, 36, 36, 20};
 
 constexpr int ICONS_PER_ROW = 4;
 constexpr int ICON_SIZE = 24;

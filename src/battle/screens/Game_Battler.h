@@ -21,7 +21,7 @@ public:
     /// Its home, which it leaves only to strike.
     Point getPos() const { return myPos; }
     void setPos(Point home);
-    double bodyWidth() const { return mcBattler->width(); }
+    Rect bodyBounds() const { return mcBattler->bounds(); }
 
     /// Takes on the look of the unit's next form.
     void changeBattler();

@@ -25,6 +25,10 @@ constexpr std::array<Formation, 6> formations = {{
 constexpr double MASSIVE = 96;
 constexpr Formation massiveTrio = {{{344, 224}, {176, 144}, {176, 304}}};
 
+/// The turn marker is drawn for a head this far above the middle. It rises for a taller body, while there is room.
+constexpr double USUAL_HEAD = 52;
+constexpr double TOP_ROW = 144;
+
 } // namespace
 
 Window_Battle_Units::Window_Battle_Units(Battle_Field& field) {
@@ -38,7 +42,7 @@ Window_Battle_Units::Window_Battle_Units(Battle_Field& field) {
     std::vector<Game_Enemy>& enemies = field.enemies();
     for (Game_Enemy& enemy : enemies) {
         Game_Battler& battler = addUnit(enemy, enemy.id);
-        const bool massive = enemies.size() == 3 && battlerOf(enemies.front()).bodyWidth() > MASSIVE;
+        const bool massive = enemies.size() == 3 && battlerOf(enemies.front()).bodyBounds().width > MASSIVE;
         battler.setPos((massive ? massiveTrio : formations.at(enemies.size() - 1)).at(field.indexOf(enemy)));
         if (enemy.isBoss() == Game_Enemy::NORMAL)
             battler.showHP();
@@ -74,6 +78,7 @@ void Window_Battle_Units::switchPosition(Game_Battler& atk, Game_Battler& def) {
 }
 
 void Window_Battle_Units::showTurn(const Game_Battler& battler) {
-    myTurnIndicator->moveTo(battler.position());
+    const double lift = std::max(-battler.bodyBounds().y - USUAL_HEAD, 0.0);
+    myTurnIndicator->moveTo(battler.x, std::max(battler.y - lift, TOP_ROW));
     myTurnIndicator->visible = true;
 }

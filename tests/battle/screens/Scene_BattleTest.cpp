@@ -36,8 +36,14 @@ protected:
     }
 
     void fight(std::initializer_list<int> enemies) {
-        battle = make<Scene_Battle>(Encounter{{enemies.begin(), enemies.end()}, SPOT.dungeon, SPOT.floor, SPOT.cellX,
-                                              SPOT.cellY, SPOT.heroX, SPOT.heroY, DB_Room::getBGBattle(0)});
+        battle = make<Scene_Battle>(Encounter{{enemies.begin(), enemies.end()},
+                                              SPOT.dungeon,
+                                              SPOT.floor,
+                                              SPOT.cellX,
+                                              SPOT.cellY,
+                                              SPOT.heroX,
+                                              SPOT.heroY,
+                                              DB_Room::getBGBattle(0)});
         Game_System::sceneChange(*battle);
         awaitCommand();
     }
