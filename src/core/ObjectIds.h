@@ -42,4 +42,9 @@ constexpr int getType(int id) {
     return hundreds;
 }
 
+/// Whether an id is a weapon's or an armour piece's. These have levels where all else has quantities.
+constexpr bool isEquipment(int id) {
+    return getType(id) == tWEAPON || getType(id) == tARMOR;
+}
+
 } // namespace DB_Object

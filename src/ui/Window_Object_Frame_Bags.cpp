@@ -19,12 +19,8 @@ Window_Object_Frame_Bags::Window_Object_Frame_Bags(Window_Text& helpText, Type t
 }
 
 Window_Object_Frame::List Window_Object_Frame_Bags::listOf(int category) const {
-    List list = Game_System::Hero_Data->getInv(category);
-    if (category == DB_Object::tWEAPON) {
-        const List& armour = Game_System::Hero_Data->getInvArmor();
-        list.insert(list.end(), armour.begin(), armour.end());
-    }
-    return list;
+    const Party_Bags& bags = *Game_System::Hero_Data;
+    return category == DB_Object::tWEAPON ? bags.getInvEquip() : bags.getInv(category);
 }
 
 void Window_Object_Frame_Bags::sortBy(int mode) {

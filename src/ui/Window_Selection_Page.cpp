@@ -15,10 +15,7 @@ constexpr double PAGER_X = 192;
 constexpr double COUNTER_DROP = 28;
 
 bool partyHolds(Game_Inventory requirement) {
-    const int kind = DB_Object::getType(requirement.id);
-    if (kind == DB_Object::tWEAPON || kind == DB_Object::tARMOR)
-        return Game_System::Hero_Data->numInventory(requirement.id, requirement.level) > 0;
-    return Game_System::Hero_Data->numInventory(requirement.id) >= requirement.level;
+    return Game_System::Hero_Data->holds(requirement);
 }
 
 } // namespace

@@ -16,10 +16,6 @@ namespace {
 
 using Bag = Party_Bags::Bag;
 
-bool isEquipment(int kind) {
-    return kind == DB_Object::tWEAPON || kind == DB_Object::tARMOR;
-}
-
 void stack(Bag& bag, Game_Inventory pair) {
     auto held = std::ranges::find(bag, pair.id, &Game_Inventory::id);
     if (held == bag.end())
@@ -56,7 +52,7 @@ void Party_Bags::addInventory(Game_Inventory pair) {
         addGold(pair.level);
     else if (pair.id == DB_Object::tAP)
         Party_Roster::addPartyAP(pair.level);
-    else if (isEquipment(kind))
+    else if (DB_Object::isEquipment(pair.id))
         addPiece(getInv(kind), pair);
     else if (hasBag(kind) && pair.id != DB_Pet::PET_UNLOCK)
         stack(getInv(kind), pair);
@@ -66,10 +62,21 @@ int Party_Bags::numInventory(int id, int level) const {
     const int kind = DB_Object::getType(id);
     if (!hasBag(kind))
         return 0;
-    if (isEquipment(kind))
+    if (DB_Object::isEquipment(id))
         return static_cast<int>(std::ranges::count(getInv(kind), Game_Inventory{id, level}));
     const Game_Inventory* held = findRow(getInv(kind), id);
     return held ? held->level : 0;
+}
+
+bool Party_Bags::holds(Game_Inventory pair) const {
+    return numInventory(pair.id, pair.level) >= (DB_Object::isEquipment(pair.id) ? 1 : pair.level);
+}
+
+void Party_Bags::remInventory(Game_Inventory pair) {
+    if (DB_Object::isEquipment(pair.id))
+        remInvEquip(pair.id, pair.level);
+    else
+        addInventory({pair.id, -pair.level});
 }
 
 void Party_Bags::sortInventory(int kind, int mode) {
@@ -88,6 +95,13 @@ int Party_Bags::getNumEquip() const {
     return static_cast<int>(getInv(DB_Object::tWEAPON).size() + getInv(DB_Object::tARMOR).size());
 }
 
+Bag Party_Bags::getInvEquip() const {
+    Bag pieces = getInv(DB_Object::tWEAPON);
+    const Bag& armour = getInv(DB_Object::tARMOR);
+    pieces.insert(pieces.end(), armour.begin(), armour.end());
+    return pieces;
+}
+
 Bag Party_Bags::getInvWeaponType(int type) const {
     Bag weapons = getInv(DB_Object::tWEAPON);
     std::erase_if(weapons, [type](Game_Inventory piece) { return DB_Object::getEquip(piece).getWeaponType() != type; });
@@ -95,8 +109,8 @@ Bag Party_Bags::getInvWeaponType(int type) const {
 }
 
 void Party_Bags::remInvEquip(int id, int level) {
-    if (const int kind = DB_Object::getType(id); isEquipment(kind))
-        removePiece(getInv(kind), {id, level});
+    if (DB_Object::isEquipment(id))
+        removePiece(getInv(DB_Object::getType(id)), {id, level});
 }
 
 bool Party_Bags::addPiece(Bag& bag, Game_Inventory piece) const {

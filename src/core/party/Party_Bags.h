@@ -26,6 +26,10 @@ public:
     void addInventory(Game_Inventory pair);
     /// The size of a stack, or the number of pieces of exactly this level.
     int numInventory(int id, int level = -1) const;
+    /// Whether there are so many of an item, or one piece of exactly this level.
+    bool holds(Game_Inventory pair) const;
+    /// Takes out what holds() looks for.
+    void remInventory(Game_Inventory pair);
     void sortInventory(int kind, int mode);
 
     /// The live bag of a kind of object, which must be one that has a bag.
@@ -46,6 +50,8 @@ public:
     bool addInvArmor(Game_Inventory piece) { return addPiece(getInvArmor(), piece); }
     int getNumEquip() const;
     bool invSpaceAvailable() const { return getNumEquip() < INV_SLOTS; }
+    /// The weapons, then the armour.
+    Bag getInvEquip() const;
     /// The weapons of one kind, such as the swords, in bag order.
     Bag getInvWeaponType(int type) const;
 
