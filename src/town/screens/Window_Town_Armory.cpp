@@ -18,7 +18,7 @@ constexpr Point SLOTS = {368, 152};
 constexpr Point STATS = {568, 44};
 constexpr Point UPGRADE_BUTTON = {612, 348};
 /// The middle of the anvil's face in the backdrop.
-constexpr Point ANVIL = {332, 290};
+constexpr Point ANVIL = {326, 294};
 
 } // namespace
 

@@ -1,0 +1,62 @@
+#include "runtime/display/Clip.h"
+#include "core/Game_Hero_Data.h"
+#include "core/Game_System.h"
+#include "core/DB_Data.h"
+#include "playtest/Rig.h"
+#include "town/DB_Arena.h"
+#include "town/DB_NPC.h"
+#include "town/DB_Town.h"
+#include "town/screens/Scene_Town.h"
+
+namespace {
+
+void enterTown(int node) {
+    Game_System::Hero_Data->setCurrMap(node);
+    Game_System::sceneChange(*make<Scene_Town>(node));
+}
+
+const Opener town("town NODE", [](Rig& rig, const Arguments& args) {
+    enterTown(args.number(0));
+    rig.wait(Clip::frameCountOf("mcTransitionOpen"));
+});
+
+const Opener purse("purse GOLD", [](Rig&, const Arguments& args) { Game_System::Hero_Data->setGold(args.number(0)); });
+
+const Opener own("own OBJECT [AMOUNT_OR_LEVEL]", [](Rig&, const Arguments& args) {
+    Game_System::Hero_Data->addInventory({args.number(0), args.number(1, 1)});
+});
+
+const Opener done("done QUEST...", [](Rig&, const Arguments& args) {
+    for (std::size_t i = 0; i < args.size(); ++i)
+        Game_System::Hero_Data->completeQuest(args.number(i));
+});
+
+const TableAssets towns("towns", [] {
+    std::vector<std::string> names;
+    const auto want = [&](std::string_view name) {
+        if (!name.empty())
+            names.emplace_back(name);
+    };
+    for (int node = 0; node < DB_Map::NUM_NODES; ++node) {
+        const Game_Town place = DB_Town::getTown(node);
+        for (const std::string_view name : {place.picture, place.music, place.tavernPicture, place.tavernMusic})
+            want(name);
+        for (const Game_Town_NPC& npc : DB_NPC::getNPC(node))
+            want(npc.icn);
+    }
+    for (const int event : DB_Arena::createNormalEvent())
+        want(DB_Arena::getEvent(event).getMusic());
+    return names;
+});
+
+const BusyMoment inn("town", [](Rig& rig) {
+    DB_Data::runInit();
+    Game_System::Hero_Data->setGold(1000);
+    enterTown(DB_Map::PORTTOWN);
+    rig.wait(Clip::frameCountOf("mcTransitionOpen"));
+    rig.click("Inn");
+    rig.click("YES");
+    rig.wait(Clip::frameCountOf("mcInnAnim"));
+});
+
+} // namespace
