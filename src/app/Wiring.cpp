@@ -10,6 +10,7 @@
 #include "menus/Window_Menu_Bestiary.h"
 #include "runtime/display/Node.h"
 #include "talents/screens/Window_Menu_Tree.h"
+#include "town/screens/Scene_Town.h"
 #include "world/screens/Scene_Dungeon.h"
 #include "world/screens/Scene_Map.h"
 
@@ -41,6 +42,7 @@ Screens wireScreens() {
     screens.battle = factory<Scene_Battle>;
 
     // town
+    screens.town = factory<Scene_Town>;
 
     // talents
     screens.talents = factory<Window_Menu_Tree>;

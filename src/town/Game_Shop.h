@@ -22,8 +22,7 @@ struct Game_Shop {
     /// The shelves that hold anything, by DB_Object::Type.
     std::map<int, Shelf> byKind() const {
         std::map<int, Shelf> shelves;
-        for (const Shelf& shelf :
-             {arrHeal, arrThrow, arrComponent, arrIngredient, arrKey, arrPet, arrWeapon, arrArmor})
+        for (const Shelf& shelf : {arrHeal, arrThrow, arrComponent, arrIngredient, arrKey, arrPet, arrWeapon, arrArmor})
             if (!shelf.empty())
                 shelves[DB_Object::getType(shelf.front().id)] = shelf;
         return shelves;

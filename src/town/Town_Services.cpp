@@ -23,7 +23,7 @@ bool holdsAll(const Goods& goods) {
     return std::ranges::all_of(goods, [](Game_Inventory pair) { return bags().holds(pair); });
 }
 
-Outcome exchange(const Goods& given, const Goods& received) {
+Outcome barter(const Goods& given, const Goods& received) {
     if (!holdsAll(given))
         return Outcome::Lacking;
     const auto newPieces = std::ranges::count_if(received, DB_Object::isEquipment, &Game_Inventory::id);
@@ -76,8 +76,8 @@ Outcome sell(Game_Inventory entry, int quantity) {
         return Outcome::Lacking;
     const int unitPrice = DB_Object::getObject(entry.id, entry.level).getSellPrice();
     if (DB_Object::isEquipment(entry.id))
-        return exchange({entry}, {{DB_Object::tGOLD, unitPrice}});
-    return exchange({{entry.id, quantity}}, {{DB_Object::tGOLD, unitPrice * quantity}});
+        return barter({entry}, {{DB_Object::tGOLD, unitPrice}});
+    return barter({{entry.id, quantity}}, {{DB_Object::tGOLD, unitPrice * quantity}});
 }
 
 Game_Inventory wornIn(const Game_Hero& hero, int slot) {
@@ -107,11 +107,11 @@ bool canCombine(const Game_Alchemy& recipe) {
 }
 
 Outcome combine(const Game_Alchemy& recipe) {
-    return exchange(recipe.getRequirements(), {recipe.getResult()});
+    return barter(recipe.getRequirements(), {recipe.getResult()});
 }
 
 Outcome dismantle(Game_Inventory piece) {
-    return exchange({piece}, DB_Alchemy::getDismantle(piece.id));
+    return barter({piece}, DB_Alchemy::getDismantle(piece.id));
 }
 
 } // namespace Town_Services

@@ -34,6 +34,8 @@ struct Screens {
     // world
     /// The world map, with the party on a node.
     Factory<int> map;
+    /// A dungeon from its entrance, filled anew: by node.
+    Factory<int> newDungeon;
     /// A dungeon floor, filled anew or (after a battle) as the party left it.
     Factory<const DungeonSpot&, bool> dungeon;
 
@@ -64,12 +66,16 @@ struct Screens {
     Factory<std::function<void()>> debugMenu;
 
     // cards
+    /// The card tournament, by town. It leaves for that town again.
+    Factory<int> cardHall;
 
     // defence
     /// The mercenaries' campaign.
     Factory<> defence;
 
     // small games
+    /// The pet, over the town, whose focus it borrows. It calls back once closed.
+    Factory<Window_Base*, std::function<void()>> pet;
     /// A fishing spot, by level.
     Factory<int> fishing;
     /// A gem-match stage, by level and node.

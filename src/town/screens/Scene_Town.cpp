@@ -19,6 +19,8 @@ namespace {
 
 using Town_Services::INN_FEE;
 
+/// It hangs lower than other menus' BACK, to show both its lines.
+constexpr double EXIT_BUTTON_Y = -10;
 constexpr Point TAVERN = {208, 128};
 constexpr Point SHOP = {208, 192};
 constexpr Point INN = {208, 256};
@@ -39,6 +41,7 @@ Scene_Town::Scene_Town(int id) : myID(id) {
 
     wFrame = add<Window_Town_Frame>(Window_Town_Frame::Look{.title = town.title, .backdrop = town.picture});
     wFrame->getExitButton().setName("Exit to Map");
+    wFrame->getExitButton().y = EXIT_BUTTON_Y;
     wFrame->onExit([this] { runExit(); });
     refreshGold();
 
@@ -112,7 +115,7 @@ void Scene_Town::checkQuest() {
 void Scene_Town::runMenu(int entry) {
     const Screens& screens = Screens::get();
     if (entry == Window_Selection_TopMenu::MENU)
-        addChild(*screens.fieldMenu(this));
+        addChild(*screens.menu(this));
     else if (entry == Window_Selection_TopMenu::SAVE)
         addChild(*screens.save({}));
     else

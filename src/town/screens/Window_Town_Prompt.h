@@ -2,7 +2,8 @@
 
 #include "ui/Window_Prompt.h"
 
-/// A question that keeps the pointer from all else, so that what it asks about cannot change under it. It closes itself.
+/// A question that keeps the pointer from all else, so that what it asks about cannot change under it. It closes
+/// itself.
 class Window_Town_Prompt : public Window_Prompt {
 public:
     Window_Town_Prompt(std::string_view message, std::function<void()> onYes);

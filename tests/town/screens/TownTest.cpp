@@ -1,0 +1,255 @@
+#include "support/OnScreen.h"
+#include "town/DB_Events.h"
+#include "town/DB_Job.h"
+#include "town/Game_Arena_Event.h"
+#include "town/screens/Scene_Town.h"
+#include "town/screens/Window_Town_Quest.h"
+#include "ui/Screens.h"
+#include "units/ItemIds.h"
+#include "units/WeaponIds.h"
+
+namespace {
+
+using enum DB_Events::Id;
+using enum DB_Items::Id;
+
+class Town : public OnScreen {
+protected:
+    Town() {
+        screens.map = screens.newDungeon = screens.cardHall = [this](int node) {
+            heard.push_back(node);
+            return make<Node>();
+        };
+    }
+
+    void enter(int node = DB_Map::SMALLTOWN) {
+        Game_System::sceneChange(*make<Scene_Town>(node));
+        rig.wait(10);
+    }
+
+    void visit(std::string_view service) {
+        enter();
+        rig.click("Shop");
+        rig.click(service);
+    }
+
+    /// By place in the tavern's grid of portraits.
+    void talkTo(int place) { rig.click(Point{496.0 + 64 * place, 160}); }
+
+    static constexpr Point QUANTITY_UP = {740, 284};
+
+    Screens screens = Screens::get();
+    Injected<const Screens> injected{screens};
+};
+
+TEST_F(Town, TheInnHealsForFiftyGoldAndRefusesAtFortyNine) {
+    hero(1).setHP(1);
+    data().setGold(49);
+    enter();
+    rig.click("Inn: 50 G");
+    EXPECT_TRUE(rig.shows("Not enough GOLD!"));
+    EXPECT_FALSE(rig.shows("Take a rest?"));
+
+    data().setGold(50);
+    rig.click("Inn: 50 G");
+    rig.click("NO");
+    EXPECT_EQ(hero(1).getHP(), 1);
+
+    rig.click("Inn: 50 G");
+    rig.click(Point{220, 220}); // the shop, where the fee could be spent
+    rig.click("YES");
+    EXPECT_EQ(hero(1).getHP(), hero(1).getMAXHP());
+    EXPECT_EQ(data().getGold(), 0);
+}
+
+TEST_F(Town, ArrivingCompletesTheMainQuestAndPlaysItsIntroOnce) {
+    data().setMainQuest(MQ1_SMALLTOWN);
+    enter();
+    EXPECT_EQ(data().getMainQuest(), MQ1_DARGON);
+    EXPECT_TRUE(rig.shows("SKIP"));
+    enter();
+    EXPECT_EQ(data().getMainQuest(), MQ1_DARGON);
+    EXPECT_FALSE(rig.shows("SKIP"));
+}
+
+TEST_F(Town, TheMapComesThirtyFramesAfterTheExit) {
+    data().setCurrMap(DB_Map::PORTTOWN);
+    enter(DB_Map::PORTTOWN);
+    rig.click("Exit to Map");
+    rig.wait(Scene_Town::COUNTDOWN_TIMER - 1);
+    EXPECT_TRUE(heard.empty());
+    rig.wait();
+    EXPECT_EQ(heard, std::vector<int>{DB_Map::PORTTOWN});
+}
+
+TEST_F(Town, ThePetWaitsForItsQuestAndTheCardHallDoesNot) {
+    std::function<void()> closePet;
+    screens.pet = [&](Window_Base*, std::function<void()> closed) {
+        closePet = std::move(closed);
+        return make<Node>();
+    };
+    enter();
+    rig.click("Pet");
+    EXPECT_FALSE(closePet);
+
+    data().completeQuest(SQ_SMALLTOWN1);
+    enter(DB_Map::CASTLE);
+    rig.click("Pet");
+    data().setGold(4321);
+    closePet();
+    EXPECT_TRUE(rig.shows("4321"));
+
+    rig.click("Card Battle");
+    EXPECT_EQ(heard, std::vector<int>{DB_Map::CASTLE});
+}
+
+TEST_F(Town, TheBoardPagesAndAcceptingAJobReplacesTheLast) {
+    for (const Game_Quest& quest : DB_Events::mainQuests())
+        data().completeQuest(quest.id);
+    data().addInventory({SP_G3, 1});
+    const std::vector<int> jobs = DB_Job::getAvailableJobs(DB_Map::SMALLTOWN);
+    ASSERT_GT(jobs.size(), 5);
+    const std::string_view lastTitle = DB_Events::getQuest(SQ_G).qtitle;
+
+    enter();
+    rig.click("Mercenary Inc");
+    EXPECT_FALSE(rig.shows(lastTitle));
+    rig.click(DB_Events::getQuest(jobs[0]).qtitle);
+    rig.click("Accept");
+    EXPECT_EQ(data().getSideQuest(), jobs[0]);
+    rig.click("[Current Quest]");
+    EXPECT_FALSE(rig.shows("Accept"));
+    rig.click("BACK");
+
+    rig.click(Point{352, 416});
+    EXPECT_FALSE(rig.shows("[Current Quest]"));
+    rig.click(lastTitle);
+    rig.click("Decline");
+    EXPECT_EQ(data().getSideQuest(), jobs[0]);
+    rig.click(lastTitle);
+    rig.click("Accept");
+    EXPECT_EQ(data().getSideQuest(), SQ_G);
+    EXPECT_TRUE(rig.shows("[Current Quest]"));
+}
+
+TEST_F(Town, EveryPosterFits) {
+    for (const Game_Quest& quest : DB_Events::sideQuests()) {
+        const auto poster = scene->add<Window_Town_Quest>(quest.id, nullptr);
+        poster->addCurrentQuest();
+        for (const auto& shown : rig.texts())
+            EXPECT_TRUE(!shown.overflows || rig.missingAssets().contains(shown.text)) << shown.text;
+        EXPECT_LE(quest.getRewards().size(), 4) << quest.qtitle;
+        poster->close();
+    }
+}
+
+TEST_F(Town, TheTavernsCompanyFollowsTheStory) {
+    std::vector<std::string> talks;
+    screens.talkMenu = [&](std::string_view name) {
+        talks.emplace_back(name);
+        return make<Node>();
+    };
+    data().completeQuest(MQ1_DARGON);
+    data().completeQuest(MQ1_PLAINS);
+    enter();
+    rig.click("Mercenary Inc");
+    for (int place = 0; place < 4; ++place)
+        talkTo(place);
+    EXPECT_EQ(talks, (std::vector<std::string>{"CS_C1_ST_Duzeraz_NPC2", "CS_C1_ST_Zozizu_NPC", "CS_C1_ST_Bengal_NPC"}));
+}
+
+TEST_F(Town, BuyingAndSellingMoveGoldAndGoods) {
+    data().getInvHeal().clear();
+    data().setGold(140);
+    visit("Buy");
+    EXPECT_FALSE(rig.shows("BUY"));
+    rig.click("Heal Potion I");
+    rig.click(QUANTITY_UP);
+    EXPECT_TRUE(rig.shows("Total Price: 100 G"));
+    rig.click("BUY");
+    EXPECT_TRUE(rig.shows("Bought Heal Potion I x 2."));
+    rig.click("BUY");
+    EXPECT_TRUE(rig.shows("Not enough Gold!"));
+    EXPECT_EQ(data().getGold(), 40);
+    EXPECT_EQ(data().numInventory(HPOT1), 2);
+
+    rig.click("BACK");
+    rig.click("Sell");
+    rig.click("Heal Potion I");
+    rig.click(QUANTITY_UP);
+    rig.click("SELL");
+    EXPECT_EQ(data().numInventory(HPOT1), 0);
+    EXPECT_FALSE(rig.shows("SELL"));
+    rig.click("BACK");
+    rig.click("BACK");
+    EXPECT_TRUE(rig.shows("64"));
+}
+
+TEST_F(Town, WhatCannotBeSoldNeverSlidesIntoTheSelection) {
+    data().getInvHeal() = {{HPOT1, 1}, {HPOT2, 1}, {STATHP, 1}};
+    visit("Sell");
+    rig.click("Heal Potion I");
+    rig.click("SELL");
+    rig.click("SELL");
+    EXPECT_TRUE(rig.shows("Sold Heal Potion II."));
+    EXPECT_FALSE(rig.shows("SELL"));
+}
+
+TEST_F(Town, AWeaponGoesThroughItsLastLevelIntoTheNextTier) {
+    hero(0).equipWeapon({DB_Weapons::SWD_ATK1, 10});
+    const std::string name = hero(0).getEWeapon().invName();
+    data().getInvComponent() = {{UPGRADE1, 12}, {COMPONENT1, 1}};
+    visit("Armory");
+    rig.click(hero(0).getUnitName());
+    rig.click(name);
+    rig.click("UPGRADE");
+    EXPECT_TRUE(rig.shows("Level: 11 > 1"));
+    rig.click("UPGRADE");
+
+    EXPECT_EQ(hero(0).getEWeapon(), (Game_Inventory{DB_Weapons::SWD_ATK2, 1}));
+    EXPECT_TRUE(rig.shows("Upgraded " + name + "."));
+    EXPECT_TRUE(data().getInvComponent().empty());
+    EXPECT_FALSE(rig.shows("UPGRADE"));
+}
+
+TEST_F(Town, ARecipeIsCombinedAndAPieceDismantled) {
+    for (const Game_Inventory pair : {Game_Inventory{BOMB1, 1}, {IPOISON, 3}, {DB_Weapons::SWD_ATK2, 7}})
+        data().addInventory(pair);
+    visit("Alchemy");
+    rig.click("Bio Vile");
+    rig.click("Combine");
+    rig.click("Combine");
+    EXPECT_EQ(data().numInventory(BPOISON), 1);
+    EXPECT_TRUE(rig.shows("Grenade x1   [bag: 0]\nRoot x1   [bag: 2]"));
+
+    rig.click("DISMANTLE");
+    rig.click("Lv 7");
+    rig.click("Dismantle");
+    rig.click("NO");
+    EXPECT_TRUE(rig.shows("Dismantles into:\n\nScrap Metal x37\nEmerald x1"));
+    rig.click("Dismantle");
+    rig.click("YES");
+    EXPECT_EQ(data().numInventory(UPGRADE1), 37);
+    EXPECT_EQ(data().getNumEquip(), 0);
+    EXPECT_FALSE(rig.shows("Lv 7"));
+}
+
+TEST_F(Town, TheArenaStartsTheShownEventAndIgnoresLockedOnes) {
+    data().completeQuest(MQ1_PLAINS);
+    enter();
+    rig.click("Battle Arena");
+    rig.click("Small Town Gang");
+    rig.click("BOSS");
+    rig.click("1: ???");
+    EXPECT_FALSE(rig.shows("Battle!"));
+    rig.click("BACK");
+
+    rig.click("Battle Arena");
+    rig.click("Small Town Gang");
+    rig.click("2: ???");
+    rig.click("Battle!");
+    EXPECT_EQ(heard, std::vector<int>{DB_Map::ARENA});
+    EXPECT_EQ(data().getArenaEvent()->getTitle(), "Small Town Gang");
+}
+
+} // namespace
