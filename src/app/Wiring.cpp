@@ -8,6 +8,7 @@
 #include "menus/Scene_Menu.h"
 #include "menus/Scene_Music.h"
 #include "menus/Window_Menu_Bestiary.h"
+#include "minigames/snowboard/screens/Scene_Ski_Handler.h"
 #include "runtime/display/Node.h"
 #include "talents/screens/Window_Menu_Tree.h"
 #include "town/screens/Scene_Town.h"
@@ -58,6 +59,7 @@ Screens wireScreens() {
     // defence
 
     // small games
+    screens.snowboard = factory<Scene_Ski_Handler>;
 
     return screens;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "minigames/snowboard/Ski_Unit.h"
+
+/// The rider, who keeps to one height while the slope goes by.
+class Ski_Hero : public Ski_Unit {
+public:
+    enum Anim : int { ANIM_NORM, ANIM_LEFT, ANIM_RIGHT, ANIM_JUMP };
+
+    Ski_Hero();
+
+    Anim anim() const { return myAnim; }
+    /// Ignored in the air.
+    void lean(Anim anim);
+
+    /// Leaves the ground for twice `dis` frames.
+    void jumpHero(int dis);
+    bool isJump() const { return myJump > 0; }
+    /// One frame of the jump, if there is one.
+    void fly();
+    /// How far above the snow the rider is drawn.
+    int lift() const { return myLift; }
+
+private:
+    Anim myAnim = ANIM_NORM;
+    int myJump = 0;
+    int myJumpDis = 0;
+    int myLift = 0;
+};

@@ -1,0 +1,50 @@
+#include "minigames/snowboard/screens/Scene_Ski_Handler.h"
+
+#include "core/Game_Hero_Data.h"
+#include "core/Game_System.h"
+#include "minigames/snowboard/screens/Scene_Ski.h"
+#include "minigames/snowboard/screens/Window_Ski_Menu.h"
+#include "minigames/snowboard/screens/Window_Ski_Win.h"
+#include "town/DB_Events.h"
+#include "ui/Game_Event.h"
+
+namespace {
+
+bool storyAsksForRun() {
+    return Game_System::Hero_Data->getMainQuest() == DB_Events::MQ5_SKI;
+}
+
+} // namespace
+
+void Scene_Ski_Handler::init() {
+    Game_System::stopMusic();
+    bExit->visible = true;
+    if (storyAsksForRun()) {
+        runTrack(1);
+        return;
+    }
+    const auto menu = make<Node>();
+    menu->add<Clip>("ski-summit");
+    menu->add<Window_Ski_Menu>([this](int track) { runTrack(track); });
+    put(*menu);
+}
+
+void Scene_Ski_Handler::runTrack(int track) {
+    const auto run = make<Scene_Ski>(track);
+    listen(*run, Game_Event::SKI_WIN, [this, track, &run = *run] { skiWin(track, run.getTimeElapsed()); });
+    put(*run);
+}
+
+void Scene_Ski_Handler::skiWin(int track, int time) {
+    bExit->visible = false;
+    add<Window_Ski_Win>(track, time, DB_Ski::recordRun(track, time), [this] { init(); });
+    if (storyAsksForRun())
+        Game_System::Hero_Data->progressMainQuest(DB_Events::MQ5_SKI, DB_Events::getQuest(DB_Events::MQ5_SKI).nextId);
+}
+
+void Scene_Ski_Handler::put(Node& next) {
+    layerGame->addChild(next);
+    if (myShown)
+        myShown->retire();
+    myShown = layerGame->children().back();
+}
