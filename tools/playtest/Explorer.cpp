@@ -109,6 +109,11 @@ std::vector<Place> wayThroughRoom(const Game_Exploration& exploration, Place tar
     return way;
 }
 
+/// A hero caught on a corner by a pixel or two rounds that offset away, so the pointer has to exaggerate it.
+double aim(int hero, int goal, bool isCaught) {
+    return goal + 1 + (isCaught ? std::clamp(goal - hero, -1, 1) * GRID : 0);
+}
+
 } // namespace
 
 bool Explorer::walkTo(Goal goal) {
@@ -122,6 +127,7 @@ bool Explorer::walkTo(Goal goal) {
     const std::size_t chestsBefore = Game_System::Hero_Data->getTreasureData().size();
     std::optional<Game_DCell> room;
     std::deque<Place> way;
+    Point lastSeen;
     for (int frame = 0; frame < MAX_FRAMES; ++frame) {
         const std::optional<Place> target = targetInRoom(exploration, goal);
         const bool foundChest = goal == Goal::Chest && Game_System::Hero_Data->getTreasureData().size() > chestsBefore;
@@ -143,7 +149,8 @@ bool Explorer::walkTo(Goal goal) {
         while (way.size() > 1 && isNear(way.front()))
             way.pop_front();
 
-        const Point pointer = scene->roomToScreen({way.front().first + 1.0, way.front().second + 1.0});
+        const bool isCaught = std::exchange(lastSeen, hero.position()) == hero.position();
+        const Point pointer = scene->roomToScreen({aim(hero.x, way.front().first, isCaught), aim(hero.y, way.front().second, isCaught)});
         if (exploration.isPointerHeld()) {
             myRig.move(pointer);
         } else {

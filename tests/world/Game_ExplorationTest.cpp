@@ -1,0 +1,168 @@
+#include "world/Game_Exploration.h"
+
+#include "core/AchievementIds.h"
+#include "enemies/EnemyIds.h"
+#include "support/FreshGame.h"
+#include "town/Game_Arena_Event.h"
+#include "units/ArmorIds.h"
+#include "units/ItemIds.h"
+#include "world/DB_Treasure.h"
+
+namespace {
+
+using enum DB_Map::Id;
+using enum Game_Exploration::Exit;
+using Answer = Game_DTreasure::Answer;
+
+constexpr Point NORTH = {368, 0};
+constexpr Point SOUTH = {368, 470};
+
+class Exploring : public FreshGame, protected Game_Exploration::Observer {
+protected:
+    Game_Exploration& enter(const DungeonSpot& spot, bool enData = true) {
+        walk.emplace(spot, enData, static_cast<Observer&>(*this)).begin();
+        return *walk;
+    }
+
+    /// Holds the pointer until the room lets go of it.
+    void head(Point pointer) {
+        walk->holdPointer(true);
+        for (int frame = 0; frame < 200 && walk->isPointerHeld(); ++frame)
+            walk->update(pointer);
+    }
+
+    void onCutscene(std::string_view name) override { cutscenes.emplace_back(name); }
+    void onLeave() override { ++leavings; }
+
+    std::optional<Game_Exploration> walk;
+    std::vector<std::string> cutscenes;
+    int leavings = 0;
+};
+
+TEST_F(Exploring, DoorsLeadOneFloorUpOrDownOrOut) {
+    // The cave's second floor is a corridor from south to north, with a chest in the middle.
+    enter({CH1_CAVE1, 2});
+    EXPECT_EQ(walk->getHero().position(), (Point{368, 416}));
+    head(NORTH);
+    EXPECT_EQ(walk->spot(), (DungeonSpot{CH1_CAVE1, 2, 0, 1, 368, 416}));
+    head(NORTH);
+    EXPECT_TRUE(data().getTreasure(DB_Treasure::TR_EVILCAVE_3));
+    while (!walk->isLeaving())
+        head(NORTH);
+    EXPECT_EQ(walk->floorBeyondDoor(), (DungeonSpot{CH1_CAVE1, 3}));
+
+    enter({CH1_CAVE1, 2});
+    EXPECT_EQ(data().getRoomExplored(), 3);
+    head(SOUTH);
+    walk->update(SOUTH);
+    EXPECT_EQ(walk->floorBeyondDoor(), (DungeonSpot{CH1_CAVE1, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND}));
+    EXPECT_EQ(leavings, 2);
+
+    enter({CH3_SWAMP3});
+    EXPECT_EQ(data().getRoomExplored(), 1);
+    head(SOUTH);
+    EXPECT_EQ(walk->exitState(), EXITMINUS);
+    EXPECT_FALSE(walk->floorBeyondDoor());
+}
+
+TEST_F(Exploring, OnlyTheFarDoorEndsAQuestAndOnlyOneWithoutABoss) {
+    data().setMainQuest(DB_Events::MQ3_SWAMP3);
+    enter({CH3_SWAMP3});
+    head(SOUTH);
+    walk->settleQuest();
+    EXPECT_EQ(data().getMainQuest(), DB_Events::MQ3_SWAMP3);
+
+    enter({CH3_SWAMP3, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND});
+    EXPECT_EQ(cutscenes, std::vector<std::string>{"CS_C3_EARTH1"});
+    EXPECT_TRUE(walk->isPaused());
+    walk->pauseGame(false);
+    head(NORTH);
+    walk->settleQuest();
+    EXPECT_EQ(data().getMainQuest(), DB_Events::MQ3_BRIDGE);
+
+    data().setMainQuest(DB_Events::MQ1_FOREST1);
+    enter({CH1_FOREST1, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND}).leave(EXITPLUS);
+    walk->settleQuest();
+    EXPECT_EQ(data().getMainQuest(), DB_Events::MQ1_FOREST1);
+}
+
+TEST_F(Exploring, AnEmptyRoomIsAmbushedThreeTimesInTenButNeverOnArrival) {
+    int ambushes = 0;
+    for (int visit = 0; visit < 200; ++visit) {
+        ASSERT_TRUE(enter({CH5_ABYSS1, 2}).getTroop().empty());
+        head(NORTH);
+        ambushes += !walk->getTroop().empty();
+        for (const Game_DEnemy& enemy : walk->getEnemyArray())
+            EXPECT_GE(enemy.calDistance(walk->getHero()), 80);
+    }
+    EXPECT_NEAR(ambushes, 60, 20);
+}
+
+TEST_F(Exploring, ATouchAtTheEdgeFightsThisRoomsTroopAndNothingResumesTheRoom) {
+    do {
+        enter({CH5_ABYSS1, 2});
+        head(NORTH);
+    } while (walk->getTroop().empty());
+    const auto troop = walk->getTroop();
+    const DungeonSpot room = walk->spot();
+    const_cast<Game_DEnemy&>(walk->getEnemyArray().front()).goTo(368, 50);
+    walk->getHero().goTo(368, 44);
+    walk->update({});
+    walk->pauseGame(false);
+    walk->update({});
+
+    EXPECT_EQ(walk->exitState(), EXITTOBATTLE);
+    EXPECT_EQ(leavings, 1);
+    EXPECT_TRUE(walk->isPaused());
+    EXPECT_EQ(walk->encounter().troops, troop);
+    EXPECT_EQ(walk->encounter().cellY, room.cellY);
+}
+
+TEST_F(Exploring, AHeroWhoFleesFromABandStandsClearOfIt) {
+    const auto event = std::make_shared<Game_Arena_Event>();
+    event->addEnemy(DB_Enemy::NORM1_1);
+    event->addEnemy(DB_Enemy::NORM1_2);
+    data().setArenaEvent(event);
+    enter({ARENA});
+    head(NORTH);
+    head(NORTH);
+    ASSERT_EQ(walk->exitState(), EXITTOBATTLE);
+    EXPECT_EQ(walk->encounter().troops.size(), 2);
+
+    enter(walk->spot(), false).update({});
+    EXPECT_FALSE(walk->isLeaving());
+    EXPECT_EQ(walk->getHero().position(), (Point{368, 296}));
+    head(NORTH);
+    EXPECT_EQ(walk->exitState(), EXITTOBATTLE);
+
+    // An upright band, met from the west.
+    data().setSideQuest(DB_Events::SQ_G);
+    enter({SECRET1, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND, 274, 240});
+    EXPECT_EQ(walk->getHero().position(), (Point{264, 240}));
+}
+
+TEST_F(Exploring, AChestPaysOnceAndALockedOneWaitsForTheKey) {
+    Game_DHero near;
+    near.goTo(336, 240);
+    const Game_DHero far;
+
+    Game_DTreasure guarded(DB_Treasure::getTreasure(DB_Treasure::TR_PLAINS_2));
+    EXPECT_EQ(guarded.runCheckPlayer(far), Answer::None);
+    EXPECT_EQ(guarded.runCheckPlayer(near), Answer::Opened);
+    EXPECT_EQ(Game_DTreasure(guarded.getTreasure()).runCheckPlayer(near), Answer::None);
+    EXPECT_EQ(data().numInventory(DB_Armors::DEF1, 1), 1);
+    EXPECT_EQ(data().numInventory(DB_Items::BOMB1), 5);
+    EXPECT_EQ(Game_System::getAchievementCount(DB_Achievements::ACH_LOCK), 1);
+
+    Game_DTreasure locked(DB_Treasure::getTreasure(DB_Treasure::TR_CARD_BOP));
+    for (int contact = 0; contact < 2; ++contact) {
+        EXPECT_EQ(locked.runCheckPlayer(near), Answer::Locked);
+        EXPECT_EQ(locked.runCheckPlayer(near), Answer::None);
+        locked.runCheckPlayer(far);
+    }
+    data().addInventory({DB_Items::Q_SKELETONKEY, 1});
+    EXPECT_EQ(locked.runCheckPlayer(near), Answer::Opened);
+    EXPECT_EQ(data().numInventory(DB_Items::Q_SKELETONKEY), 1);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "world/screens/Scene_Dungeon.h"
+
+#include "playtest/Explorer.h"
+#include "support/OnScreen.h"
+#include "units/SpellIds.h"
+
+namespace {
+
+using enum DB_Map::Id;
+
+constexpr Point SKILL_ICON = {768, 160};
+constexpr Point MAP_ICON = {768, 224};
+
+class Dungeon : public OnScreen {
+protected:
+    Dungeon() { data().setMainQuest(DB_Events::NO_QUEST); }
+
+    const Game_Exploration& enter(const DungeonSpot& spot) {
+        dungeon = make<Scene_Dungeon>(spot, Scene_Dungeon::NEW);
+        Game_System::sceneChange(*dungeon);
+        rig.wait(10);
+        return dungeon->exploration();
+    }
+
+    Ref<Scene_Dungeon> dungeon;
+};
+
+TEST_F(Dungeon, AnyReleaseEndsTheHold) {
+    const Game_Exploration& walk = enter({CH5_SNOW2});
+    for (const Point release : {MAP_ICON, Point{900, 500}}) {
+        rig.press({300, 220});
+        rig.wait(20);
+        EXPECT_TRUE(walk.isPointerHeld());
+        rig.move(release);
+        rig.release();
+        EXPECT_FALSE(walk.isPointerHeld());
+        rig.press({300, 220});
+        rig.release();
+    }
+}
+
+TEST_F(Dungeon, AMenuPausesTheRoomAndNoneOpensOnTheWayOut) {
+    const Game_Exploration& walk = enter({CH5_SNOW2});
+    rig.click(MAP_ICON);
+    EXPECT_TRUE(rig.shows("Area Map") && walk.isPaused());
+    rig.click("BACK");
+    EXPECT_FALSE(rig.shows("Area Map") || walk.isPaused());
+
+    Explorer(rig).walkTo(Explorer::Goal::StartDoor);
+    rig.click(MAP_ICON);
+    EXPECT_FALSE(dungeon->isMenuOpen());
+    rig.until("ENTER");
+}
+
+TEST_F(Dungeon, AFieldSkillCostsItsCastersMP) {
+    const Game_Exploration& walk = enter({CH5_SNOW2});
+    rig.click(SKILL_ICON);
+    EXPECT_FALSE(dungeon->isMenuOpen());
+
+    hero(0).learnSpell(DB_Spells::SPRINT);
+    hero(1).learnSpell(DB_Spells::HIDE);
+    hero(0).addMP(2 - hero(0).getMP());
+    const int mp = hero(1).getMP();
+    rig.click(MAP_ICON);
+    rig.click("BACK");
+
+    rig.click(SKILL_ICON);
+    rig.click("Sprint MP: 3");
+    rig.click("USE");
+    EXPECT_TRUE(rig.shows("Not enough MP!"));
+    rig.click("Hide MP: 3");
+    rig.click("USE");
+    EXPECT_FALSE(dungeon->isMenuOpen());
+    EXPECT_TRUE(walk.getHero().isHide());
+    EXPECT_EQ(walk.getHero().getSpeed(), Game_DHero::SPEED);
+    EXPECT_EQ(hero(0).getMP(), 2);
+    EXPECT_EQ(hero(1).getMP(), mp - 3);
+}
+
+TEST_F(Dungeon, ADoorLeadsToTheNextFloorAndBack) {
+    enter({CH1_CAVE1, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND});
+    Explorer(rig).walkTo(Explorer::Goal::EndDoor);
+    rig.until("Evil Cave Floor 2");
+    Explorer(rig).walkTo(Explorer::Goal::StartDoor);
+    rig.until("Evil Cave Floor 1");
+    EXPECT_TRUE(rig.find<Scene_Dungeon>()->exploration().inEndCell());
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "world/screens/Scene_Map.h"
+
+#include "support/OnScreen.h"
+
+namespace {
+
+using enum DB_Map::Id;
+
+class WorldMap : public OnScreen {
+protected:
+    WorldMap() { data().setMainQuest(DB_Events::NO_QUEST); }
+
+    void show(int node) {
+        Game_System::sceneChange(*make<Scene_Map>(node));
+        rig.until("ENTER");
+    }
+
+    /// Where on the screen the clips of this name are.
+    static std::vector<Point> placesOf(std::string_view name, const Node& within = stage()) {
+        std::vector<Point> places;
+        if (const auto* clip = dynamic_cast<const Clip*>(&within); clip && clip->name() == name)
+            places.push_back(clip->localToGlobal());
+        for (const auto& child : within.children())
+            std::ranges::copy(placesOf(name, *child), std::back_inserter(places));
+        return places;
+    }
+};
+
+TEST_F(WorldMap, ThePartyTravelsOnlyToOpenNeighbours) {
+    constexpr Point RIGHT_ARROW = {496, 224};
+    show(CH5_SNOW2);
+    rig.click(RIGHT_ARROW);
+    EXPECT_TRUE(rig.shows("ENTER"));
+
+    data().openMapNode(SKI);
+    show(CH5_SNOW2);
+    rig.click(RIGHT_ARROW);
+    EXPECT_EQ(data().getCurrMap(), SKI);
+    const long departure = rig.frames();
+    rig.until("ENTER");
+    EXPECT_EQ(rig.frames() - departure, 68);
+    EXPECT_EQ(placesOf("mcChibiD"), (std::vector<Point>{{384, 208}}));
+
+    show(ARENA);
+    EXPECT_EQ(rig.find<Scene_Map>()->getCurrNodeId(), SKI);
+}
+
+TEST_F(WorldMap, MarkersShowQuestsAndJobs) {
+    data().openMapNode(SMALLTOWN);
+    for (int quest = DB_Events::MQ1_INTRO; quest <= DB_Events::MQ1_BRIDGE; ++quest)
+        data().completeQuest(quest);
+    data().setMainQuest(DB_Events::MQ4_TOWER);
+    show(SMALLTOWN);
+    EXPECT_EQ(placesOf("mcNodeMainQuest"), (std::vector<Point>{{768, 0}}));
+    EXPECT_EQ(placesOf("mcNodeSideQuest"), (std::vector<Point>{{384, 208}}));
+
+    data().setSideQuest(DB_Events::SQ_G);
+    show(SECRET1);
+    EXPECT_EQ(placesOf("mcNodeSideQuest"), (std::vector<Point>{{384, 208}}));
+}
+
+TEST_F(WorldMap, AfterTheEndingDungeonsOfferHardModeAndShowTheirDifficulty) {
+    show(CH2_MINE1);
+    EXPECT_FALSE(rig.shows("HARD MODE") || rig.shows("DIFFICULTY"));
+
+    data().completeQuest(DB_Events::MQ6_OP1);
+    for (const auto& [node, hard, badge] : {std::tuple(OP2, false, true), {KOOHII1, false, false}, {SECRET1, true, false},
+                                           {SMALLTOWN, false, false}, {CH2_MINE1, true, true}}) {
+        show(node);
+        EXPECT_EQ(rig.shows("HARD MODE"), hard) << node;
+        EXPECT_EQ(placesOf("mcExDifficulty2").size(), badge) << node;
+    }
+    rig.click("[X]ENTER");
+    rig.until("Mine Floor 1");
+    EXPECT_TRUE(data().isHardMode());
+}
+
+} // namespace
