@@ -150,7 +150,8 @@ bool Explorer::walkTo(Goal goal) {
             way.pop_front();
 
         const bool isCaught = std::exchange(lastSeen, hero.position()) == hero.position();
-        const Point pointer = scene->roomToScreen({aim(hero.x, way.front().first, isCaught), aim(hero.y, way.front().second, isCaught)});
+        const Point pointer =
+            scene->roomToScreen({aim(hero.x, way.front().first, isCaught), aim(hero.y, way.front().second, isCaught)});
         if (exploration.isPointerHeld()) {
             myRig.move(pointer);
         } else {

@@ -14,7 +14,7 @@ constexpr Point USE_BUTTON = {448, 352};
 } // namespace
 
 Window_Menu_Dungeon::Window_Menu_Dungeon(Scene_Dungeon& dungeon) : Window_Dungeon(dungeon, "Use Skill") {
-    add<Clip>("fMenuObject", XOFF, YOFF);
+    add<Clip>("fMenuFieldSkills", XOFF, YOFF);
 
     wSkills = add<Window_Selection>(COLUMNS, SKILLS.x, SKILLS.y);
     for (const auto& [caster, spell] : mySkills) {

@@ -9,6 +9,7 @@ constexpr double MAP_SCALE = 2;
 } // namespace
 
 Window_Menu_Map::Window_Menu_Map(Scene_Dungeon& dungeon) : Window_Dungeon(dungeon, "Area Map") {
+    add<Clip>("fAreaMap");
     const auto map = add<Game_DMiniMap>();
     map->refreshLargeMM(dungeon.exploration());
     map->moveTo(MAP);

@@ -48,12 +48,13 @@ TEST_F(Dungeon, AMenuPausesTheRoomAndNoneOpensOnTheWayOut) {
 
     Explorer(rig).walkTo(Explorer::Goal::StartDoor);
     rig.click(MAP_ICON);
+    dungeon->runMap(); // as if the curtain had let the click through
     EXPECT_FALSE(dungeon->isMenuOpen());
     rig.until("ENTER");
 }
 
 TEST_F(Dungeon, AFieldSkillCostsItsCastersMP) {
-    const Game_Exploration& walk = enter({CH5_SNOW2});
+    const Game_Exploration& walk = enter({CH3_FORT1});
     rig.click(SKILL_ICON);
     EXPECT_FALSE(dungeon->isMenuOpen());
 

@@ -64,8 +64,11 @@ TEST_F(WorldMap, AfterTheEndingDungeonsOfferHardModeAndShowTheirDifficulty) {
     EXPECT_FALSE(rig.shows("HARD MODE") || rig.shows("DIFFICULTY"));
 
     data().completeQuest(DB_Events::MQ6_OP1);
-    for (const auto& [node, hard, badge] : {std::tuple(OP2, false, true), {KOOHII1, false, false}, {SECRET1, true, false},
-                                           {SMALLTOWN, false, false}, {CH2_MINE1, true, true}}) {
+    for (const auto& [node, hard, badge] : {std::tuple(OP2, false, true),
+                                            {KOOHII1, false, false},
+                                            {SECRET1, true, false},
+                                            {SMALLTOWN, false, false},
+                                            {CH2_MINE1, true, true}}) {
         show(node);
         EXPECT_EQ(rig.shows("HARD MODE"), hard) << node;
         EXPECT_EQ(placesOf("mcExDifficulty2").size(), badge) << node;
