@@ -33,7 +33,8 @@ constexpr EntryRow entries[] = {
 
 constexpr Rect DUNGEON_LINE = {0, 16, 576, 24};
 constexpr Point ENTRIES = {576, 64};
-constexpr double HEADING_Y = 43;
+constexpr double HEADING_Y = 42;
+constexpr double HEADING_HEIGHT = 20;
 
 constexpr Point FIRST_ROW = {32, 64};
 constexpr double ROW_PITCH = 80;
@@ -47,7 +48,8 @@ constexpr double SKILLS_X = 480;
 Scene_Menu::Scene_Menu(Window_Base* parentWindow) : Window_Framed("Main Menu", parentWindow) {
     createEntries();
     frame().createGoldText().setText(std::to_string(Game_System::Hero_Data->getGold()));
-    add<Window_Text>("   SP      EQUIP   SKILLS", TALENT_X, HEADING_Y);
+    for (const auto& [heading, column] : {std::pair{"SP", TALENT_X}, {"EQUIP", EQUIP_X}, {"SKILLS", SKILLS_X}})
+        add<Window_Text>(heading, column, HEADING_Y, Game_System::GAME_BUTTON_MIN, HEADING_HEIGHT, Window_Text::CENTER);
     for (int index = 0; index < std::ssize(Game_System::Hero); ++index)
         createRow(index);
     focus(true);

@@ -82,6 +82,7 @@ void Window_Menu_Equip::runSlot(int slot) {
     wStats->showHeroStats(hero());
     helpText().setText("");
 
+    layerPortrait->visible = false;
     layerList->removeAllChildren();
     wObjects = layerList->add<Window_Object_Frame>(chosenSlot().candidates(), helpText());
     wObjects->moveTo(LIST);
@@ -131,6 +132,7 @@ void Window_Menu_Equip::runCancel() {
 void Window_Menu_Equip::cancelEquip() {
     layerList->removeAllChildren();
     wObjects.reset();
+    layerPortrait->visible = true;
     createSlots();
     wStats->showHeroStats(hero());
     mySMM.refreshChar();

@@ -88,6 +88,11 @@ void Scene_Title::runSupport() {
     add<cSupport>();
 }
 
+void Scene_Title::runNode() {
+    destroy();
+    Game_System::sceneChange(*Screens::get().nodeEditor());
+}
+
 void Scene_Title::goToMap() {
     destroy();
     Game_System::sceneChange(*Screens::get().map(Game_System::Hero_Data->getCurrMap()));

@@ -13,8 +13,9 @@ public:
     void startLoadedGame();
     void destroyWindowLoad();
 
-    /// Shows the support panel. None of the title's buttons does.
+    // None of the title's buttons leads to the support panel or to the editor of the map's nodes.
     void runSupport();
+    void runNode();
 
     void destroy() override;
 

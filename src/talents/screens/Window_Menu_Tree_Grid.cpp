@@ -23,7 +23,8 @@ constexpr Point COMPLETE_PANEL = {288, 288};
 
 // Within a panel.
 constexpr Point PANEL_ICON = {4, 8};
-constexpr Rect PANEL_TEXT = {68, 24, 192, 128};
+constexpr Rect PANEL_TEXT = {68, 18, 148, 48};
+constexpr double PANEL_TEXT_SIZE = 15;
 constexpr Point PANEL_BUTTON = {48, 64};
 
 constexpr Rgb PATH_COLOUR = 0x452f1a;
@@ -126,7 +127,7 @@ void Window_Menu_Tree_Grid::showOptions() {
 void Window_Menu_Tree_Grid::addPanel(Point place, std::string_view icon, const std::string& text) {
     const auto panel = layerPanel->add<Picture>("fTreeClass", place.x, place.y);
     panel->add<Picture>(icon, PANEL_ICON.x, PANEL_ICON.y);
-    panel->add<Window_Text>(text, PANEL_TEXT);
+    panel->add<Window_Text>(text, PANEL_TEXT)->setSize(PANEL_TEXT_SIZE);
 }
 
 Window_Button& Window_Menu_Tree_Grid::addPanelButton(Point place, std::string_view label) {
