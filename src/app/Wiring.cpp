@@ -8,6 +8,9 @@
 #include "menus/Scene_Menu.h"
 #include "menus/Scene_Music.h"
 #include "menus/Window_Menu_Bestiary.h"
+#include "menus/developer/DEBUG_MENU.h"
+#include "menus/developer/NodeEditor.h"
+#include "menus/developer/WINDOW_DEBUG_GIVE.h"
 #include "minigames/snowboard/screens/Scene_Ski_Handler.h"
 #include "runtime/display/Node.h"
 #include "talents/screens/Window_Menu_Tree.h"
@@ -53,6 +56,9 @@ Screens wireScreens() {
     screens.dungeonMenu = factory<Scene_Menu>;
     screens.bestiary = factory<Window_Menu_Bestiary>;
     screens.jukebox = factory<Scene_Music>;
+    screens.debugGive = factory<WINDOW_DEBUG_GIVE>;
+    screens.debugMenu = factory<DEBUG_MENU>;
+    screens.nodeEditor = factory<NodeEditor>;
 
     // cards
 

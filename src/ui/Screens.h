@@ -64,6 +64,8 @@ struct Screens {
     Factory<int, std::function<void()>> debugGive;
     /// The developer's menu in a dungeon. It calls back when it is to be removed.
     Factory<std::function<void()>> debugMenu;
+    /// The developer's scene for drawing the map's nodes.
+    Factory<> nodeEditor;
 
     // cards
     /// The card tournament, by town. It leaves for that town again.

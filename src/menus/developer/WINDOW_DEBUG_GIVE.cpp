@@ -108,7 +108,8 @@ void WINDOW_DEBUG_GIVE::createButtons() {
     addCommand(*this, "GIVE", 0, 4, [this] { runGIVE(); });
     addCommand(*this, "GIVE ACH", 0, 5, [this] { Game_System::addAchievement(txtAchievement->number()); });
     addCommand(*this, "SIM QUEST", 1, 0, [this] { simulate(QuestSimulation::simQuest); });
-    addCommand(*this, "SIM DUNGEON", 1, 1, [this] { simulate([this] { return QuestSimulation::simDungeon(myNode); }); });
+    addCommand(*this, "SIM DUNGEON", 1, 1,
+               [this] { simulate([this] { return QuestSimulation::simDungeon(myNode); }); });
     for (int i = 0; i < std::ssize(presets); ++i)
         addCommand(*this, "CH" + std::to_string(i + 1), PRESET_COLUMN + i / PRESETS_PER_COLUMN, i % PRESETS_PER_COLUMN,
                    [i] { applyPreset(presets[i]); });

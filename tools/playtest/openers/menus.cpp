@@ -1,9 +1,11 @@
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
+#include "core/screens/Scene_Title.h"
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "menus/Scene_Music.h"
 #include "playtest/Rig.h"
 #include "ui/Screens.h"
+#include "world/screens/Scene_Dungeon.h"
 
 namespace {
 
@@ -20,6 +22,24 @@ const Opener beaten("beaten ENTRIES", [](Rig&, const Arguments& args) {
 
 const Opener bag("bag ID LEVEL", [](Rig&, const Arguments& args) {
     Game_System::Hero_Data->addInventory({args.number(0), args.number(1)});
+});
+
+const Opener debugGive("debug-give NODE", [](Rig&, const Arguments& args) {
+    Game_System::scene().addChild(*Screens::get().debugGive(args.number(0), {}));
+});
+
+const Opener debugMenu("debug-menu", [](Rig& rig, const Arguments&) {
+    auto* dungeon = rig.find<Scene_Dungeon>();
+    if (!dungeon)
+        throw PlaytestFailure("the debug menu opens over a dungeon");
+    dungeon->runDebugMenu();
+});
+
+const Opener nodeEditor("node-editor", [](Rig& rig, const Arguments&) {
+    auto* title = rig.find<Scene_Title>();
+    if (!title)
+        throw PlaytestFailure("the node editor opens from the title");
+    title->runNode();
 });
 
 const TableAssets tunes("jukebox", [] {

@@ -1,0 +1,98 @@
+#include "menus/developer/NodeEditor.h"
+#include "menus/developer/QuestSimulation.h"
+#include "menus/developer/WINDOW_DEBUG_GIVE.h"
+#include "support/OnScreen.h"
+#include "town/DB_Events.h"
+#include "units/ItemIds.h"
+#include "world/screens/Scene_Dungeon.h"
+
+namespace {
+
+using DeveloperTools = OnScreen;
+
+TEST_F(DeveloperTools, GivesWhatIsAskedForAndNoMore) {
+    scene->add<WINDOW_DEBUG_GIVE>();
+    rig.click("GIVE AP");
+    rig.click("GIVE LEVEL");
+    EXPECT_EQ(hero(0).getEXP(), 100'000);
+    EXPECT_EQ(hero(0).getTalentUnlock(), (std::vector{1, 1, 1, 1, 1}));
+
+    const int lastHerosHP = hero(3).getMAXHP();
+    rig.click("CH1");
+    EXPECT_EQ(hero(2).getMagic(), 148);
+    EXPECT_EQ(hero(3).getMAXHP(), lastHerosHP);
+
+    rig.type("1119");
+    rig.click(Point{190, 328});
+    rig.type("x7");
+    rig.click("GIVE");
+    EXPECT_EQ(data().numInventory(DB_Items::REVIVE1), 7);
+}
+
+TEST_F(DeveloperTools, ASimulatedQuestLeavesThePausedDungeonAsItWas) {
+    data().setMainQuest(DB_Events::MQ2_TOMB);
+    const auto dungeon = scene->add<Scene_Dungeon>(DungeonSpot{.dungeon = DB_Map::CH1_FOREST2}, true);
+    const auto rooms = data().getDungeonEnemyData();
+    dungeon->runDebugMenu();
+    rig.until("CALCULATOR");
+    rig.wait(2 * FRAMES_PER_SECOND);
+    rig.click("GIVE");
+    rig.click("SIM QUEST");
+
+    EXPECT_TRUE(data().isQuestComplete(DB_Events::MQ2_TOMB));
+    EXPECT_GT(hero(0).getEXP(), 0);
+    EXPECT_TRUE(rig.shows("TOTAL AP GAINED: " + std::to_string(hero(0).getEXP())));
+    EXPECT_EQ(data().getDungeonEnemyData(), rooms);
+    EXPECT_EQ(data().getRoomExplored(), 1);
+    EXPECT_EQ(data().getCurrDungeon(), DB_Map::CH1_FOREST2);
+    rig.click("BACK");
+    rig.click("BACK");
+    EXPECT_FALSE(dungeon->isMenuOpen());
+}
+
+TEST_F(DeveloperTools, SimulatedCutscenesChangeThePartyUnseen) {
+    DB_Data::startingParty();
+    data().setMainQuest(DB_Events::getQuest(DB_Data::STARTING_QUEST).nextId);
+    for (int quest = 0; quest < 8 && Game_System::Hero.size() == 1; ++quest)
+        QuestSimulation::simQuest();
+    EXPECT_GT(Game_System::Hero.size(), 1);
+    rig.wait();
+    EXPECT_EQ(readable(), "|");
+}
+
+TEST_F(DeveloperTools, AChestIsSimulatedOnlyOnce) {
+    const int node = DB_Events::getQuest(DB_Events::MQ2_TOMB).nodeToId;
+    EXPECT_NE(QuestSimulation::simDungeon(node).find("-[tresure]- "), std::string::npos);
+    EXPECT_EQ(QuestSimulation::simDungeon(node).find("-[tresure]- "), std::string::npos);
+    EXPECT_EQ(QuestSimulation::simDungeon(DB_Map::SMALLTOWN), "");
+}
+
+TEST_F(DeveloperTools, TheNodeEditorExportsWhatWasDrawn) {
+    constexpr Point SCROLL_DOWN = {680, 416};
+    constexpr Point LINK_LEFT = {728, 228};
+    constexpr Point SMALLTOWN = {272, 272};
+    constexpr Point SMALL_FOREST = {432, 176};
+    constexpr Point SEA = {45, 45};
+    scene->add<NodeEditor>();
+    for (int step = 0; step < 4; ++step)
+        rig.click(SCROLL_DOWN);
+
+    rig.type("New Isle");
+    rig.click("ADD");
+    rig.click(SEA);
+    for (const Point click : {LINK_LEFT, SEA, SEA, SMALL_FOREST})
+        rig.click(click);
+    rig.click("DEL");
+    rig.click(SMALLTOWN);
+    rig.click(SMALL_FOREST); // the tool is spent
+    rig.click("CODE");
+
+    for (const char* part : {"SMALLFOREST = 0,", "NUM_NODES = 83;",
+                             R"({82, "New Isle", DUNGEON, {32, 544}, NONE, NONE, 0, NONE}, // NEWISLE)",
+                             R"({2, "Orc Isle", DUNGEON, {384, 800}, NONE, 5, NONE, )"})
+        EXPECT_NE(rig.clipboard.find(part), std::string::npos) << part;
+    rig.click("CODE");
+    EXPECT_FALSE(rig.shows("namespace"));
+}
+
+} // namespace
