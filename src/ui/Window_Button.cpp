@@ -34,6 +34,7 @@ constexpr Look looks[] = {
 
 constexpr double NAME_Y_ALONE = 24;
 constexpr double NAME_Y_RAISED = 14;
+constexpr double PRICE_SPACING = 4;
 constexpr Rgb DIMMED = 0x8a8496;
 constexpr Rgb UNDIMMED = 0xffffff;
 
@@ -71,6 +72,12 @@ void Window_Button::addDescription(std::string_view text) {
         createDesc();
     txtName->y = NAME_Y_RAISED;
     txtDesc->setText(txtDesc->text() + std::string(text));
+}
+
+void Window_Button::setPrice(int gold) {
+    addDescription(" " + std::to_string(gold) + " G");
+    // The font's blank is so narrow that "x1 50 G" would read as 150.
+    txtDesc->setWordSpacing(PRICE_SPACING);
 }
 
 void Window_Button::createDesc() {

@@ -31,7 +31,7 @@ public:
     void setLevel(int level) { setDescription("Lv " + std::to_string(level)); }
     void setMP(int cost) { setDescription("MP: " + std::to_string(cost)); }
     /// Goes after the badge that is already there.
-    void setPrice(int gold) { addDescription(" " + std::to_string(gold) + " G"); }
+    void setPrice(int gold);
 
     State getState() const { return myState; }
     void turnOn() { turn(ON, "on"); }

@@ -15,11 +15,11 @@ struct Line {
     double width;
 };
 
-std::vector<double> measure(const std::u32string& characters, double size) {
+std::vector<double> measure(const std::u32string& characters, const TextStyle& style) {
     std::vector<double> advances(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i)
         if (characters[i] != U'\n')
-            advances[i] = size * Font::get().advance(characters[i], characters[i + 1]);
+            advances[i] = style.size * Font::get().advance(characters[i], characters[i + 1]) + (characters[i] == U' ' ? style.wordSpacing : 0);
     return advances;
 }
 
@@ -55,7 +55,7 @@ std::uint64_t nextSerial() {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& textStyle) : serial(nextSerial()), style(textStyle) {
     const std::u32string characters = decodeUtf8(text);
-    const std::vector<double> advances = measure(characters, style.size);
+    const std::vector<double> advances = measure(characters, style);
     const bool fixed = style.width > 0;
     const std::vector<Line> lines =
         breakLines(characters, advances, fixed && style.wrap ? style.width - 2 * GUTTER : UNBOUNDED);
