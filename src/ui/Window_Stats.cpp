@@ -19,7 +19,6 @@ constexpr double VALUE_X = 64;
 constexpr double NAME_X = 80;
 constexpr double CHANGE_X = 128;
 constexpr double RIGHT_EDGE = 198;
-constexpr double BOTTOM_EDGE = 322;
 constexpr Point PORTRAIT = {8, 8};
 
 constexpr Rgb BETTER = 0x80ff80;
@@ -31,7 +30,7 @@ Game_Equipment wornIn(const Game_Hero& hero, int slot) {
 
 } // namespace
 
-Window_Stats::Window_Stats(double posX, double posY) {
+Window_Stats::Window_Stats(double posX, double posY, double bottomEdge) : myBottomEdge(bottomEdge) {
     moveTo(posX, posY);
     clearText();
 }
@@ -188,11 +187,11 @@ void Window_Stats::addSpecial(const Game_Equipment& piece, Rgb ink) {
 }
 
 void Window_Stats::squeezeFrom(double top) {
-    if (yTxt <= BOTTOM_EDGE)
+    if (yTxt <= myBottomEdge)
         return;
     // Lines stand 16 apart but need only 13, so the letters shrink later than the gaps.
     constexpr double SLACK = LINE / 13;
-    const double share = (BOTTOM_EDGE - top) / (yTxt - top);
+    const double share = (myBottomEdge - top) / (yTxt - top);
     for (const auto& text : myTexts) {
         if (text->y < top)
             continue;

@@ -14,7 +14,10 @@ class Window_Stats : public Node {
 public:
     enum Slot : int { sWEAPON, sARMOR1, sARMOR2, sARMOR3 };
 
-    Window_Stats(double posX, double posY);
+    static constexpr double BOTTOM_EDGE = 322;
+
+    /// The lines end above `bottomEdge`; raise it to keep room for a button.
+    Window_Stats(double posX, double posY, double bottomEdge = BOTTOM_EDGE);
 
     // Each of these starts from an empty sheet.
 
@@ -45,6 +48,7 @@ private:
     /// Draws the lines from `top` on closer and smaller, when they would run off the sheet.
     void squeezeFrom(double top);
 
+    double myBottomEdge;
     double yTxt = 0;
     std::vector<Ref<Window_Text>> myTexts;
 };

@@ -15,8 +15,8 @@ constexpr Point LIST_LABEL = {54, 52};
 constexpr Point HEROES = {48, 80};
 constexpr int HERO_COLUMNS = 4;
 constexpr Point SLOTS = {368, 152};
-constexpr Point STATS = {568, 44};
-constexpr Point UPGRADE_BUTTON = {612, 348};
+constexpr Point STATS = {568, 80};
+constexpr Point UPGRADE_BUTTON = {612, 342};
 /// The middle of the anvil's face in the backdrop.
 constexpr Point ANVIL = {326, 294};
 
@@ -75,7 +75,7 @@ void Window_Town_Armory::showSlots() {
 
 void Window_Town_Armory::showStats() {
     layerPreview->removeAllChildren();
-    const auto wArmoryStats = layerPreview->add<Window_Stats>(STATS.x, STATS.y);
+    const auto wArmoryStats = layerPreview->add<Window_Stats>(STATS.x, STATS.y, UPGRADE_BUTTON.y - STATS.y);
     if (!wArmoryStats->showEquipUpgrade(Town_Services::wornIn(chosenHero(), myEquipSelect)))
         return;
     const auto bUpgrade = layerPreview->add<Window_Button>("UPGRADE", UPGRADE_BUTTON.x, UPGRADE_BUTTON.y);
