@@ -34,8 +34,6 @@ struct Screens {
     // world
     /// The world map, with the party on a node.
     Factory<int> map;
-    /// A dungeon from its entrance, filled anew: by node.
-    Factory<int> newDungeon;
     /// A dungeon floor, filled anew or (after a battle) as the party left it.
     Factory<const DungeonSpot&, bool> dungeon;
 

@@ -16,7 +16,7 @@ using enum DB_Items::Id;
 class Town : public OnScreen {
 protected:
     Town() {
-        screens.map = screens.newDungeon = screens.cardHall = [this](int node) {
+        screens.map = screens.cardHall = [this](int node) {
             heard.push_back(node);
             return make<Node>();
         };
@@ -248,7 +248,6 @@ TEST_F(Town, TheArenaStartsTheShownEventAndIgnoresLockedOnes) {
     rig.click("Small Town Gang");
     rig.click("2: ???");
     rig.click("Battle!");
-    EXPECT_EQ(heard, std::vector<int>{DB_Map::ARENA});
     EXPECT_EQ(data().getArenaEvent()->getTitle(), "Small Town Gang");
 }
 

@@ -1,0 +1,59 @@
+#include "core/AchievementIds.h"
+#include "support/Adventuring.h"
+#include "units/ItemIds.h"
+#include "world/screens/Scene_Map.h"
+
+namespace {
+
+using enum DB_Events::Id;
+
+/// Starts in the small town, with a party that nothing can stop.
+class TownOutings : public Adventuring {
+protected:
+    TownOutings() {
+        strengthenParty();
+        data().setMainQuest(MQ1_DARGON);
+        data().openMapNode(DB_Map::SMALLTOWN);
+        Opener::named("town")(rig, {std::to_string(DB_Map::SMALLTOWN)});
+    }
+};
+
+TEST_F(TownOutings, AJobIsAcceptedCompletedAndPaid) {
+    rig.click("Mercenary Inc");
+    rig.click("Double Crosser");
+    EXPECT_TRUE(rig.shows("Unlock Pet"));
+    rig.click("Accept");
+    rig.click("BACK");
+    rig.click("Exit to Map");
+    rig.until("ENTER");
+
+    const int gold = data().getGold();
+    Opener::named("dungeon")(rig, {std::to_string(DB_Map::CH1_FOREST1)});
+    settle();
+    clearDungeon();
+    EXPECT_EQ(data().getSideQuest(), NO_QUEST);
+    EXPECT_GE(data().getGold(), gold + 500);
+    EXPECT_GE(data().numInventory(DB_Items::UPGRADE1), 15);
+
+    Opener::named("town")(rig, {std::to_string(DB_Map::SMALLTOWN)});
+    rig.click("Mercenary Inc");
+    EXPECT_FALSE(rig.shows("Double Crosser"));
+}
+
+TEST_F(TownOutings, AnArenaEventIsFoughtToItsRewardAndEndsOnTheMap) {
+    data().completeQuest(MQ1_PLAINS);
+    const int gold = data().getGold();
+    rig.click("Battle Arena");
+    rig.click("Small Town Gang");
+    rig.click("Battle!");
+    settle();
+    clearDungeon();
+
+    EXPECT_GE(attacks, 4 * 5);
+    EXPECT_GT(data().getGold(), gold);
+    EXPECT_TRUE(Game_System::achieved(DB_Achievements::ACH_ARENA1));
+    ASSERT_TRUE(rig.find<Scene_Map>());
+    EXPECT_EQ(rig.find<Scene_Map>()->getCurrNodeId(), DB_Map::SMALLTOWN);
+}
+
+} // namespace
