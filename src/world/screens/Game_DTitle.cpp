@@ -7,6 +7,8 @@
 namespace {
 constexpr Rect NAME = {192, 224, 512, 64};
 constexpr double RISE = 42;
+/// The line lies this far below where the name starts, to leave room for the tails of letters.
+constexpr double LINE_DROP = 4;
 constexpr double RISE_SECONDS = 2;
 constexpr double LINE_SECONDS = 1;
 constexpr double FADE_SECONDS = 1;
@@ -14,9 +16,9 @@ constexpr double FADE_SECONDS = 1;
 
 Game_DTitle::Game_DTitle(std::string_view name) {
     takesPointer = false;
-    const auto line = add<Picture>("sprDungeonLabelLine", 0, NAME.y);
+    const auto line = add<Picture>("sprDungeonLabelLine", 0, NAME.y + LINE_DROP);
     const auto aboveLine = add<Node>();
-    aboveLine->mask = Rect{0, 0, Stage::SCREEN.width, NAME.y};
+    aboveLine->mask = Rect{0, 0, Stage::SCREEN.width, NAME.y + LINE_DROP};
     const auto text = aboveLine->add<Window_Text>(name, NAME, Window_Text::QUADRIGHT);
 
     tween(*line, &Node::x, Stage::SCREEN.width, 0, LINE_SECONDS);
