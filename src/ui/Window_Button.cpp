@@ -35,6 +35,7 @@ constexpr Look looks[] = {
 constexpr double NAME_Y_ALONE = 24;
 constexpr double NAME_Y_RAISED = 14;
 constexpr double PRICE_SPACING = 4;
+constexpr double LABEL_MARGIN = 10;
 constexpr Rgb DIMMED = 0x8a8496;
 constexpr Rgb UNDIMMED = 0xffffff;
 
@@ -55,8 +56,10 @@ Window_Button::Window_Button(std::string_view name, double posX, double posY, Si
     if (!icon.empty())
         addIcon(icon);
     txtName = add<Window_Text>(name, look.name, look.format);
-    if (name.size() > look.longestLabel)
+    if (name.size() > look.longestLabel) {
         txtName->setFormat(look.format == LEFT ? SMALLLEFT : SMALLCENTER);
+        txtName->shrinkToFit(look.width - look.name.x - LABEL_MARGIN);
+    }
     turnOff();
 }
 
