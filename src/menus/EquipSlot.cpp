@@ -19,7 +19,7 @@ bool EquipSlot::isOpen() const {
 }
 
 Game_Inventory EquipSlot::worn() const {
-    return isWeapon() ? dHero.getEWeapon() : dHero.getEArmor(mySlot);
+    return dHero.getWorn(mySlot);
 }
 
 EquipSlot::Pieces& EquipSlot::bag() const {

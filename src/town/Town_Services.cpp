@@ -80,25 +80,18 @@ Outcome sell(Game_Inventory entry, int quantity) {
     return barter({{entry.id, quantity}}, {{DB_Object::tGOLD, unitPrice * quantity}});
 }
 
-Game_Inventory wornIn(const Game_Hero& hero, int slot) {
-    return slot == 0 ? hero.getEWeapon() : hero.getEArmor(slot);
-}
-
 bool checkEUpgradable(Game_Inventory piece) {
     return DB_Object::getEquip(piece).canUpgrade();
 }
 
 Outcome upgrade(Game_Hero& hero, int slot) {
-    const Game_Inventory worn = wornIn(hero, slot);
+    const Game_Inventory worn = hero.getWorn(slot);
     const Game_Equipment piece = DB_Object::getEquip(worn);
     if (!piece.canUpgrade() || !bags().holds(piece.getUpgradeCost()))
         return Outcome::Lacking;
 
     bags().remInventory(piece.getUpgradeCost());
-    if (slot == 0)
-        hero.equipWeapon(piece.getUpgraded(worn.id));
-    else
-        hero.equipArmor(slot, piece.getUpgraded(worn.id));
+    hero.wear(slot, piece.getUpgraded(worn.id));
     return Outcome::Done;
 }
 

@@ -33,7 +33,6 @@ Outcome sell(Game_Inventory entry, int quantity);
 
 // The armory. Slot 0 is the weapon, and the armour follows.
 constexpr int NUM_SLOTS = 4;
-Game_Inventory wornIn(const Game_Hero& hero, int slot);
 bool checkEUpgradable(Game_Inventory piece);
 /// Raises a worn piece by a level for Scrap Metal, or from its top level into the next tier for a gem.
 Outcome upgrade(Game_Hero& hero, int slot);

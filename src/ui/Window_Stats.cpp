@@ -25,7 +25,7 @@ constexpr Rgb BETTER = 0x80ff80;
 constexpr Rgb WORSE = 0xff8080;
 
 Game_Equipment wornIn(const Game_Hero& hero, int slot) {
-    return DB_Object::getEquip(slot == Window_Stats::sWEAPON ? hero.getEWeapon() : hero.getEArmor(slot));
+    return DB_Object::getEquip(hero.getWorn(slot));
 }
 
 } // namespace

@@ -79,6 +79,9 @@ public:
     void equipArmor1(Game_Inventory piece) { equipArmor(1, piece); }
     void equipArmor2(Game_Inventory piece) { equipArmor(2, piece); }
     void equipArmor3(Game_Inventory piece) { equipArmor(3, piece); }
+    /// Any slot by number, the weapon's being 0.
+    const Game_Inventory& getWorn(int slot) const { return slot == 0 ? eWeapon : getEArmor(slot); }
+    void wear(int slot, Game_Inventory piece) { slot == 0 ? equipWeapon(piece) : equipArmor(slot, piece); }
     /// Takes off whatever belongs to the family of the piece in `slot`, and hands it over for the bag.
     std::vector<Game_Inventory> takeOffIncompatible(int slot);
     /// The number of open armour slots.

@@ -64,7 +64,7 @@ void Window_Town_Armory::chooseSlot(int slot) {
 void Window_Town_Armory::showSlots() {
     wSlots->resetAllButtons();
     for (int slot = 0; slot < Town_Services::NUM_SLOTS; ++slot) {
-        const Game_Inventory piece = Town_Services::wornIn(chosenHero(), slot);
+        const Game_Inventory piece = chosenHero().getWorn(slot);
         if (piece.id == Game_Inventory{}.id)
             continue;
         const auto button = make<Window_Object_Button>(DB_Object::getObject(piece.id, piece.level));
@@ -76,7 +76,7 @@ void Window_Town_Armory::showSlots() {
 void Window_Town_Armory::showStats() {
     layerPreview->removeAllChildren();
     const auto wArmoryStats = layerPreview->add<Window_Stats>(STATS.x, STATS.y, UPGRADE_BUTTON.y - STATS.y);
-    if (!wArmoryStats->showEquipUpgrade(Town_Services::wornIn(chosenHero(), myEquipSelect)))
+    if (!wArmoryStats->showEquipUpgrade(chosenHero().getWorn(myEquipSelect)))
         return;
     const auto bUpgrade = layerPreview->add<Window_Button>("UPGRADE", UPGRADE_BUTTON.x, UPGRADE_BUTTON.y);
     listen(*bUpgrade, Pointer::Click, [this] { upgradeEquip(); });
@@ -84,7 +84,7 @@ void Window_Town_Armory::showStats() {
 
 void Window_Town_Armory::upgradeEquip() {
     layerPreview->removeAllChildren();
-    const std::string name = Town_Services::wornIn(chosenHero(), myEquipSelect).invName();
+    const std::string name = chosenHero().getWorn(myEquipSelect).invName();
     if (Town_Services::upgrade(chosenHero(), myEquipSelect) != Town_Services::Outcome::Done)
         return wFrame->refuse("Not enough materials!");
 
@@ -93,6 +93,6 @@ void Window_Town_Armory::upgradeEquip() {
     add<Clip>("armory-sparks", ANVIL.x, ANVIL.y);
     wFrame->say("Upgraded " + name + ".");
     showSlots();
-    if (Town_Services::checkEUpgradable(Town_Services::wornIn(chosenHero(), myEquipSelect)))
+    if (Town_Services::checkEUpgradable(chosenHero().getWorn(myEquipSelect)))
         chooseSlot(myEquipSelect);
 }
