@@ -17,7 +17,6 @@ constexpr int OBJECTS_PER_PAGE = 10;
 constexpr double DESCRIPTION_WIDTH = 192;
 constexpr Point PAGER = {656, 92};
 constexpr double PAGER_DOWN_Y = 256;
-constexpr double PAGER_COUNTER_Y = 136;
 
 } // namespace
 
@@ -28,7 +27,8 @@ Window_Achievements::Window_Achievements() : Window_Framed("Achievements") {
 
     wList = add<Window_Selection>(COLUMNS, LIST.x, LIST.y);
     wList->focus(true);
-    wPager = add<Window_Pager>(OBJECTS_PER_PAGE, PAGER.x, PAGER.y, PAGER_DOWN_Y, PAGER_COUNTER_Y);
+    wPager = add<Window_Pager>(OBJECTS_PER_PAGE, PAGER.x, PAGER.y, PAGER_DOWN_Y, 0);
+    wPager->hideCounter();
     wPager->setCount(DB_Achievements::NUM_ACHIEVEMENTS);
     listen(*wPager, Window_Pager::Turned, [this] { setupButtons(); });
     setupButtons();

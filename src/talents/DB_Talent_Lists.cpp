@@ -1,5 +1,6 @@
 #include "talents/DB_Talent.h"
 
+#include "core/IdList.h"
 #include "talents/TalentRow.h"
 
 namespace DB_Talent {
@@ -35,12 +36,11 @@ Game_Talent takeNode(std::string_view& code, const TalentRow& row, int cost) {
 } // namespace
 
 std::vector<Game_Talent> getTalents(int heroID, int tClass, int tLevel, int tSequence) {
-    const std::span<const TalentRow> rows = rowsOf(heroID);
-    const int tid = convertCL(tClass, tLevel);
-    if (rows.empty() || tid == -1)
+    const TalentRow* found = findRow(rowsOf(heroID), convertCL(tClass, tLevel));
+    if (!found)
         return {};
 
-    const TalentRow& row = rows[tid];
+    const TalentRow& row = *found;
     std::vector<Game_Talent> nodes;
     std::string_view code = row.nodes;
     for (int num = 1; !code.empty(); ++num)

@@ -16,6 +16,8 @@ public:
     /// Goes to the page that holds an entry, without dispatching Turned.
     void showEntry(int index) { show(index / myPerPage); }
 
+    void hideCounter() { myPageText->visible = false; }
+
     /// The page shown holds the entries from first() up to, but without, end().
     int first() const { return myPage * myPerPage; }
     int end() const { return std::min(first() + myPerPage, myCount); }
