@@ -1,3 +1,4 @@
+#include "core/DB_Data.h"
 #include "playtest/Registry.h"
 #include "runtime/library/MissingAssets.h"
 
@@ -47,6 +48,8 @@ const Verb libraryVerb("library", [](Rig&, const Arguments&) {
     addMissingFromClips(lines);
     for (const std::string& name : library().names(Library::Kind::File))
         addMissing(library().file(name)->references, lines);
+    // Some tables answer according to how far the party has come.
+    DB_Data::runInit();
     for (const auto& [table, entry] : TableAssets::all())
         addMissing(entry.run(), lines);
     for (const Line& line : lines)
