@@ -1,0 +1,58 @@
+#pragma once
+
+namespace DB_Rts {
+
+constexpr int NONE = -1;
+
+// clang-format off
+enum Level : int {
+    LEVEL1, LEVEL2, LEVEL3, LEVEL4, LEVEL5, LEVEL6, LEVEL7, LEVEL8, LEVEL9, LEVEL10, LEVEL11, LEVEL12, LEVELB01, LEVELB02,
+};
+
+/// The tens give the family and the units the tier.
+enum Tower : int {
+    T_WAR01 = 101, T_WAR02, T_WAR03,
+    T_GUARD01 = 111, T_GUARD02, T_GUARD03,
+    T_LANCE01 = 121, T_LANCE02, T_LANCE03,
+    T_NECRO01 = 131, T_NECRO02, T_NECRO03,
+    T_ARCHER01 = 141, T_ARCHER02, T_ARCHER03,
+    T_ICE01 = 151, T_ICE02, T_ICE03,
+    T_LIGHTNING01 = 161, T_LIGHTNING02, T_LIGHTNING03,
+    T_ROGUE01 = 171, T_ROGUE02, T_ROGUE03,
+    T_HEAL01 = 181, T_HEAL02, T_HEAL03,
+    T_FARM01 = 191, T_FARM02, T_FARM03,
+    T_BARREL01 = 250,
+};
+
+enum Enemy : int {
+    EN01 = 201, EN02, EN03, EN04, EN05, EN06, EN07, EN09 = 209, EN10, EN11, EN12,
+    ENGOLD01 = 281, ENGOLD02, ENGOLD03,
+    BOSS1 = 301, BOSS2, BOSS3, BOSS4, BOSS5, BOSS6, BOSS7, BOSS8, BOSS9, BOSS10, BOSS11, BOSS12,
+    BARREL01 = 401, BARREL02, BARREL03,
+    GOLD = 1500, ///< no enemy, but a gift in the spawn queue
+};
+
+enum Summon : int { SUM01 = 201, SUM02, SUM03, SUM04 };
+
+enum StatusEffect : int { SE_SLOW, SE_HASTE };
+
+enum Coupon : int {
+    UP_WAR01 = 501, UP_WAR02,
+    UP_GUARD01 = 511, UP_GUARD02,
+    UP_LANCE01 = 521, UP_LANCE02,
+    UP_NECRO01 = 531, UP_NECRO02,
+    UP_ARCHER01 = 541, UP_ARCHER02,
+    UP_ICE01 = 551, UP_ICE02,
+    UP_LIGHTNING01 = 561, UP_LIGHTNING02,
+    UP_ROGUE01 = 571, UP_ROGUE02,
+    UP_HEAL01 = 581, UP_HEAL02,
+    UP_FARM01 = 591, UP_FARM02,
+};
+
+enum Tutorial : int {
+    TU_TUT01 = 901, TU_TUT02, TU_TUT03, TU_TUT04, TU_TUT05, TU_TUT06, TU_TUT07, TU_TUT08, TU_TUT09, TU_TUT10, TU_TUT11,
+    TU_TUT12, TU_TUT13,
+};
+// clang-format on
+
+} // namespace DB_Rts
