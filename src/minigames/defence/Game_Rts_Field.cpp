@@ -52,9 +52,9 @@ void Game_Rts_Field::addGold(int amount) {
     myView.purseChanged();
 }
 
-void Game_Rts_Field::earn(const Game_Rts_Unit& from, int amount) {
+void Game_Rts_Field::payBounty(const Game_Rts_Unit& from, int amount) {
     addGold(amount);
-    myView.showGold(from.position, amount);
+    myView.showBounty(from.position, amount);
 }
 
 // The player's orders
@@ -111,7 +111,7 @@ void Game_Rts_Field::move(Game_Rts_Tower& tower, Vec2i cell) {
 void Game_Rts_Field::sell(Game_Rts_Tower& tower) {
     if (tower.isDead())
         return;
-    earn(tower, static_cast<int>(tower.gold * DB_Rts::SELL_RATIO));
+    payBounty(tower, static_cast<int>(tower.gold * DB_Rts::SELL_RATIO));
     tower.addHP(-tower.hp);
 }
 
@@ -190,7 +190,7 @@ void Game_Rts_Field::placeBarrel(int type) {
 
 bool Game_Rts_Field::runEnemy(Game_Rts_Enemy& enemy) {
     if (enemy.isDead()) {
-        earn(enemy, enemy.gold);
+        payBounty(enemy, enemy.gold);
         myView.left(enemy);
         return false;
     }
@@ -241,10 +241,12 @@ bool Game_Rts_Field::runSummon(Game_Rts_Summon& minion) {
 void Game_Rts_Field::actIfCharged(Game_Rts_Char& unit) {
     if (!unit.canAttack())
         return;
-    if (unit.spell.type == Game_Rts_Spell::tGOLD)
-        earn(unit, unit.attack);
-    else if (!myArmy.cast(unit))
+    if (unit.spell.type == Game_Rts_Spell::tGOLD) {
+        addGold(unit.attack);
+        myView.showMinedGold(unit.position, unit.attack);
+    } else if (!myArmy.cast(unit)) {
         return;
+    }
     unit.attacked();
     myView.acted(unit);
 }

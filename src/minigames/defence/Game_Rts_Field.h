@@ -47,7 +47,7 @@ public:
 private:
     void mergeLists();
     void addGold(int amount);
-    void earn(const Game_Rts_Unit& from, int amount);
+    void payBounty(const Game_Rts_Unit& from, int amount);
     std::shared_ptr<Game_Rts_Tower> createTower(Game_Rts_Tower tower);
     void freeFarm(const Game_Rts_Tower& tower);
 

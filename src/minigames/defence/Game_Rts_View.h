@@ -29,7 +29,8 @@ public:
 
     virtual void showDamage(Point, int /*amount*/) {}
     virtual void showHealing(Point, int /*amount*/) {}
-    virtual void showGold(Point, int /*amount*/) {}
+    virtual void showMinedGold(Point, int /*amount*/) {}
+    virtual void showBounty(Point, int /*amount*/) {}
     virtual void showGift(int /*amount*/) {}
     virtual void showEffect(Point, std::string_view /*clip*/) {}
 
