@@ -12,6 +12,7 @@
 #include "menus/developer/NodeEditor.h"
 #include "menus/developer/WINDOW_DEBUG_GIVE.h"
 #include "minigames/snowboard/screens/Scene_Ski_Handler.h"
+#include "minigames/defence/screens/Scene_Rts_Handler.h"
 #include "runtime/display/Node.h"
 #include "talents/screens/Window_Menu_Tree.h"
 #include "town/screens/Scene_Town.h"
@@ -63,6 +64,7 @@ Screens wireScreens() {
     // cards
 
     // defence
+    screens.defence = factory<Scene_Rts_Handler>;
 
     // small games
     screens.snowboard = factory<Scene_Ski_Handler>;

@@ -6,8 +6,8 @@
 namespace {
 constexpr std::string_view loops[] = {"stand", "left", "right"};
 constexpr double RECOIL = 10;
-constexpr Rgb CHILLED = 0x8fc8ff;
-constexpr Rgb UNCHILLED = 0xffffff;
+constexpr Rgb FROST = 0xa5e6ff;
+constexpr double FROST_TINT = 0.45;
 } // namespace
 
 Game_Rts_Figure::Game_Rts_Figure(std::shared_ptr<const Game_Rts_Unit> unit)
@@ -19,6 +19,7 @@ Game_Rts_Figure::Game_Rts_Figure(std::shared_ptr<const Game_Rts_Unit> unit)
 Game_Rts_Figure::Game_Rts_Figure(const std::shared_ptr<const Game_Rts_Char>& fighter)
     : Game_Rts_Figure(std::shared_ptr<const Game_Rts_Unit>(fighter)) {
     myFighter = fighter.get();
+    mc->tintColour = FROST;
     add<Shape>(fighter->hitArea, 0x000000, 0);
 }
 
@@ -26,7 +27,7 @@ void Game_Rts_Figure::update() {
     moveTo(myUnit->position);
     if (!myFighter)
         return;
-    mc->colour = myFighter->hasStatusEffect(DB_Rts::SE_SLOW) ? CHILLED : UNCHILLED;
+    mc->tint = myFighter->hasStatusEffect(DB_Rts::SE_SLOW) ? FROST_TINT : 0;
     // A shooter walks on at once, and would otherwise never be seen to shoot.
     if (myAnim != myFighter->animStatus() && mc->currentLabel() != "attack") {
         myAnim = myFighter->animStatus();
