@@ -11,11 +11,20 @@
 class Commander {
 public:
     explicit Commander(Game_Rts_Field& field) : myField(field) {}
+    virtual ~Commander() = default;
 
-    void giveOrder() { blockRow() || huntCarrier() || digForGold() || reinforce(); }
+    void giveOrder() { blockBoss() || blockRow() || huntCarrier() || digForGold() || reinforce(); }
+
+protected:
+    virtual void orderHire(int type, Vec2i cell) { myField.hire(type, cell); }
+    virtual void orderMove(Game_Rts_Tower& tower, Vec2i cell) { myField.move(tower, cell); }
+    virtual void orderUpgrade(Game_Rts_Tower& tower) { myField.upgrade(tower); }
+
+    Game_Rts_Field& myField;
 
 private:
     static constexpr int FRONT = 12;
+    static constexpr int WARNING_TICKS = 400;
     static constexpr int REAR = 15;
     static constexpr int rowsFromMiddle[] = {3, 2, 4, 1, 5, 0, 6};
 
@@ -28,45 +37,86 @@ private:
 
     bool owns(int type) const { return hasId(myField.buildList(), type); }
 
-    /// Like every order it answers true, since one that cannot be paid yet is saved up for.
+    /// A purchase counts as given even if it cannot be paid yet, so that it is saved up for.
     bool hire(int type, Vec2i cell) {
         if (myField.canHire(type) && myField.buildable(cell))
-            myField.hire(type, cell);
+            orderHire(type, cell);
         return true;
     }
 
     bool upgrade(Game_Rts_Tower& tower) {
         if (myField.gold() >= myField.priceOf(tower.upgrade))
-            myField.upgrade(tower);
+            orderUpgrade(tower);
         return true;
     }
 
+    /// The row in which it will come up against the front, or -1.
+    static int rowAtFront(const Game_Rts_Enemy& enemy) {
+        const auto cell = std::ranges::find(enemy.getPath(), FRONT, &Vec2i::x);
+        return cell == enemy.getPath().end() ? -1 : cell->y;
+    }
+
+    bool threatened(int row) const {
+        const double front = Rts_Grid::gridToPixel({FRONT, 0}).x;
+        return std::ranges::any_of(myField.army().arrEnemies, [&](const auto& enemy) {
+            return rowAtFront(*enemy) == row && enemy->position.x + enemy->moveSpeed * WARNING_TICKS > front;
+        });
+    }
+
+    /// The fighter nearest to a cell who has nothing to do.
+    Game_Rts_Tower* idleNear(Vec2i cell) const {
+        const auto steps = [cell](const Game_Rts_Tower& tower) {
+            return std::max(std::abs(tower.getGoalLoc().x - cell.x), std::abs(tower.getGoalLoc().y - cell.y));
+        };
+        Game_Rts_Tower* nearest = nullptr;
+        for (const auto& tower : myField.army().arrTowers) {
+            const Vec2i post = tower->getGoalLoc();
+            if (post.x == FRONT && !threatened(post.y) && (!nearest || steps(*tower) < steps(*nearest)))
+                nearest = tower.get();
+        }
+        return nearest;
+    }
+
     bool blockRow() {
+        for (const int row : rowsFromMiddle) {
+            if (towerAt({FRONT, row}) || !threatened(row))
+                continue;
+            Game_Rts_Tower* idle = idleNear({FRONT, row});
+            if (!idle)
+                return hire(DB_Rts::T_WAR01, {FRONT, row});
+            orderMove(*idle, {FRONT, row});
+            return true;
+        }
+        return false;
+    }
+
+    /// Throws a fresh fighter into the way of a boss that has broken through the front.
+    bool blockBoss() {
         for (const auto& enemy : myField.army().arrEnemies) {
-            const auto atFront = std::ranges::find(enemy->getPath(), FRONT, &Vec2i::x);
-            if (atFront != enemy->getPath().end() && enemy->position.x > 300 && !towerAt(*atFront))
-                return hire(DB_Rts::T_WAR01, *atFront);
+            const Vec2i cell = Rts_Grid::pixelToGrid(enemy->position);
+            if (enemy->id < DB_Rts::BOSS1 || cell.x < FRONT - 2)
+                continue;
+            for (int column = cell.x + 1; column <= REAR; ++column)
+                if (myField.buildable({column, cell.y}))
+                    return hire(owns(DB_Rts::T_GUARD01) ? DB_Rts::T_GUARD01 : DB_Rts::T_WAR01, {column, cell.y});
         }
         return false;
     }
 
     bool huntCarrier() {
-        for (const auto& enemy : myField.army().arrEnemies) {
-            if (enemy->enType != Game_Rts_Enemy::EN_GOLD)
-                continue;
-            const Vec2i beside = {enemy->getGoalLoc().x + 1, enemy->getGoalLoc().y};
-            if (!myHunter || myHunter->isDead()) {
-                if (!myField.canHire(DB_Rts::T_WAR01) || !myField.buildable(HUNTERS_CELL))
-                    return false;
-                myHunter = myField.hire(DB_Rts::T_WAR01, HUNTERS_CELL);
-                return true;
-            }
-            if (!myField.movable(beside))
-                return false;
-            myField.move(*myHunter, beside);
-            return true;
-        }
-        return false;
+        const auto& enemies = myField.army().arrEnemies;
+        const auto carrier = std::ranges::find(enemies, Game_Rts_Enemy::EN_GOLD, &Game_Rts_Enemy::enType);
+        if (carrier == enemies.end())
+            return false;
+        const Vec2i beside = {(*carrier)->getGoalLoc().x + 1, (*carrier)->getGoalLoc().y};
+        if (!myField.movable(beside))
+            return false;
+        const auto& towers = myField.army().arrTowers;
+        const auto afield = std::ranges::find_if(towers, [](const auto& t) { return t->getGoalLoc().x < FRONT; });
+        Game_Rts_Tower* hunter = afield != towers.end() ? afield->get() : idleNear(beside);
+        if (hunter)
+            orderMove(*hunter, beside);
+        return hunter;
     }
 
     bool digForGold() {
@@ -79,6 +129,10 @@ private:
     }
 
     bool reinforce() {
+        // Without an income, the gold has to man the three open rows first.
+        for (int row = 2; row <= 4 && !owns(DB_Rts::T_FARM01); ++row)
+            if (!towerAt({FRONT, row}))
+                return hire(DB_Rts::T_WAR01, {FRONT, row});
         for (const int row : rowsFromMiddle)
             if (Game_Rts_Tower* fighter = towerAt({FRONT, row}); fighter && myField.checkUpgrade(*fighter))
                 return upgrade(*fighter);
@@ -87,7 +141,7 @@ private:
                 Game_Rts_Tower* mage = towerAt({column, row});
                 if (!mage && towerAt({FRONT, row}))
                     return hire(mageFor(column), {column, row});
-                if (mage && mage != myHunter.get() && myField.checkUpgrade(*mage))
+                if (mage && myField.checkUpgrade(*mage))
                     return upgrade(*mage);
             }
         }
@@ -97,9 +151,4 @@ private:
     int mageFor(int column) const {
         return column == FRONT + 1 && owns(DB_Rts::T_LIGHTNING01) ? DB_Rts::T_LIGHTNING01 : DB_Rts::T_ARCHER01;
     }
-
-    static constexpr Vec2i HUNTERS_CELL = {REAR, 3};
-
-    Game_Rts_Field& myField;
-    std::shared_ptr<Game_Rts_Tower> myHunter;
 };

@@ -9,7 +9,8 @@ class Window_Rts_Defend_Info;
 class Window_Rts_Tower_Info;
 class Window_Rts_Towers;
 
-/// Turns the player's clicks into orders: hiring, selecting, moving and upgrading. It works on while the field is paused.
+/// Turns the player's clicks into orders: hiring, selecting, moving and upgrading. It works on while the field is
+/// paused.
 class Game_Rts_Commands : public Object {
 public:
     /// All three have to outlive it.

@@ -18,7 +18,8 @@ Window_Rts_Cmd::Window_Rts_Cmd(const Game_Rts_Tower& tower, const Game_Rts_Field
         x -= HALF_A_BUTTON;
         const int price = field.priceOf(tower.upgrade);
         const bool affordable = price <= field.gold();
-        addSmall("UPGRADE", affordable ? UPGRADE : NONE, NO_KEY, affordable).setDescription(std::to_string(price) + "g");
+        addSmall("UPGRADE", affordable ? UPGRADE : NONE, NO_KEY, affordable)
+            .setDescription(std::to_string(price) + "g");
     }
     addSmall("CANCEL", CANCEL);
     focus(true);
