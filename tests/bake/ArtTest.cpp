@@ -22,13 +22,14 @@ protected:
     }
 };
 
-TEST_F(ArtTest, APictureIsTrimmedBledAndMasked) {
+TEST_F(ArtTest, APictureIsTrimmedAndMasked) {
     write("art/corner.svg", svg("viewBox='-32 -32 64 64'", "<path d='M-4 0h12v4H0v8h-4z' fill='red'/>"));
     bake();
     const PictureAsset& corner = picture("corner");
     EXPECT_EQ(corner.box, (Rect{-4, 0, 12, 12}));
     EXPECT_EQ(corner.drawn, (Rect{-4.5, -0.5, 13, 13}));
-    EXPECT_EQ(pixel("corner", 0.2, 6), 0xff000000) << "clear, but red";
+    EXPECT_EQ(pixel("corner", -2, 6), 0xff0000ff) << "a flat colour passes through the palette unchanged";
+    EXPECT_EQ(pixel("corner", 0.2, 6), 0);
     EXPECT_TRUE(corner.hitMask.cells.at(2));
     EXPECT_FALSE(corner.hitMask.cells.at(2 * corner.hitMask.columns + 2));
 }

@@ -7,8 +7,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+std::uint32_t premultiplied(std::uint32_t colour, std::uint32_t alpha) {
+    return alpha << 24 | Pixel::scaled(colour, Pixel::weightOf(alpha));
+}
 
 template <int BYTES>
 void convert(const SDL_Surface& surface, Bitmap& bitmap) {
@@ -17,9 +22,24 @@ void convert(const SDL_Surface& surface, Bitmap& bitmap) {
         std::uint32_t* to = bitmap.row(y);
         for (int x = 0; x < surface.w; ++x, from += BYTES) {
             const std::uint32_t colour = from[0] << 16 | from[1] << 8 | from[2];
-            const std::uint32_t alpha = BYTES == 4 ? from[BYTES - 1] : 255;
-            to[x] = alpha << 24 | (alpha == 255 ? colour : Pixel::scaled(colour, Pixel::weightOf(alpha)));
+            to[x] = BYTES == 4 ? premultiplied(colour, from[BYTES - 1]) : 0xff000000 | colour;
         }
+    }
+}
+
+void expand(SDL_Surface& surface, Bitmap& bitmap) {
+    const SDL_Palette& palette = *surface.format->palette;
+    std::array<std::uint32_t, 256> colours{};
+    for (int i = 0; i < palette.ncolors; ++i) {
+        const SDL_Color& colour = palette.colors[i];
+        colours[i] = premultiplied(colour.r << 16 | colour.g << 8 | colour.b, colour.a);
+    }
+    // SDL reports a palette whose only clear entry is quite clear as a colour key.
+    if (Uint32 key = 0; SDL_GetColorKey(&surface, &key) == 0)
+        colours[key & 0xff] = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        std::transform(from, from + surface.w, bitmap.row(y), [&](std::uint8_t index) { return colours[index]; });
     }
 }
 
@@ -36,16 +56,19 @@ Bitmap Bitmap::unfilled(int width, int height) {
 }
 
 Bitmap Bitmap::load(const std::string& path) {
-    Surface surface(IMG_Load(path.c_str()));
-    const bool opaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
-    if (surface && !opaque && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // SDL would otherwise set its decoders up on whichever threads came first.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    const Surface surface(IMG_Load(path.c_str()));
     if (!surface)
         throw LibraryError("the picture " + path + " is missing or damaged");
 
     Bitmap bitmap = unfilled(surface->w, surface->h);
-    bitmap.opaque = opaque;
-    (opaque ? convert<3> : convert<4>)(*surface, bitmap);
+    switch (surface->format->format) {
+    case SDL_PIXELFORMAT_INDEX8: expand(*surface, bitmap); break;
+    case SDL_PIXELFORMAT_RGB24: convert<3>(*surface, bitmap); break;
+    case SDL_PIXELFORMAT_RGBA32: convert<4>(*surface, bitmap); break;
+    default: throw LibraryError("the picture " + path + " is not one that the bake wrote");
+    }
     return bitmap;
 }
 

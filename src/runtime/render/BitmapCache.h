@@ -18,6 +18,8 @@ public:
 
     explicit BitmapCache(std::size_t maxBytes) : myMaxBytes(maxBytes) {}
 
+    bool has(Key key) const { return myEntries.contains(key); }
+
     /// The bitmap stays at least until the next endFrame().
     template <class Create>
     const Bitmap& get(Key key, Create create) {

@@ -4,11 +4,17 @@
 #include "runtime/render/SoftwareCanvas.h"
 #include "runtime/text/TextLayout.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 namespace {
 
 constexpr std::size_t MEBIBYTE = 1 << 20;
 constexpr std::size_t PICTURE_CACHE_BYTES = 64 * MEBIBYTE;
 constexpr std::size_t TEXT_CACHE_BYTES = 4 * MEBIBYTE;
+
+constexpr std::size_t MAX_LOADERS = 4;
 
 // Filtering reads two pixels each way, so a picture shown at less than half its size would sparkle.
 constexpr double SMALLEST_SHARP_SCALE = 0.499;
@@ -30,6 +36,24 @@ Matrix snapped(Matrix placement) {
     return placement;
 }
 
+int halvingsFor(const DrawCommand& command, const Matrix& view) {
+    int halvings = 0;
+    double scale = (view * command.state.matrix).magnification() * command.area.width / command.picture->pixelWidth;
+    for (; scale < SMALLEST_SHARP_SCALE && halvings < MAX_HALVINGS; scale *= 2)
+        ++halvings;
+    return halvings;
+}
+
+BitmapCache::Key keyOf(const PictureAsset& asset, int halvings) {
+    return {reinterpret_cast<std::uintptr_t>(&asset), halvings};
+}
+
+Bitmap load(const PictureAsset& asset) {
+    Bitmap bitmap = Bitmap::load(library().path(asset.file));
+    bitmap.opaque = asset.opaque;
+    return bitmap;
+}
+
 } // namespace
 
 Painter::Painter() : myPictures(PICTURE_CACHE_BYTES), myTexts(TEXT_CACHE_BYTES), myStroke(1, STROKE_ROWS) {
@@ -39,6 +63,7 @@ Painter::Painter() : myPictures(PICTURE_CACHE_BYTES), myTexts(TEXT_CACHE_BYTES),
 }
 
 void Painter::paint(const DrawList& list, Canvas& canvas, const Matrix& view, const PixelRect& area) {
+    preload(list, view);
     const bool covered = list.size() > 0 && list.commands().front().covers(view.inverse().apply(area.toRect()));
     if (!covered)
         canvas.draw(myFill, stretch(myFill, area.toRect()), {.colour = 0x000000}, area);
@@ -53,6 +78,35 @@ Bitmap Painter::photograph(const DrawList& list, Point size, double scale) {
     SoftwareCanvas canvas(photo);
     paint(list, canvas, Matrix::scaling(scale, scale), all);
     return photo;
+}
+
+void Painter::preload(const DrawList& list, const Matrix& view) {
+    std::vector<const PictureAsset*> wanted;
+    for (const DrawCommand& command : list.commands()) {
+        const PictureAsset* asset = command.picture;
+        if (asset && !myPictures.has(keyOf(*asset, halvingsFor(command, view))) && !myPictures.has(keyOf(*asset, 0)) &&
+            std::ranges::find(wanted, asset) == wanted.end())
+            wanted.push_back(asset);
+    }
+    if (wanted.size() < 2)
+        return;
+
+    std::ranges::sort(wanted, std::greater(), [](const auto* asset) { return asset->pixelWidth * asset->pixelHeight; });
+    std::vector<std::optional<Bitmap>> loaded(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto loadRest = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++)
+            loaded[i] = load(*wanted[i]);
+    };
+    std::vector<std::future<void>> loaders;
+    while (loaders.size() + 1 <
+           std::min<std::size_t>({wanted.size(), std::thread::hardware_concurrency(), MAX_LOADERS}))
+        loaders.push_back(std::async(std::launch::async, loadRest));
+    loadRest();
+    for (auto& loader : loaders)
+        loader.get();
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        myPictures.get(keyOf(*wanted[i], 0), [&] { return std::move(*loaded[i]); });
 }
 
 void Painter::paint(std::span<const DrawCommand> commands, const Frame& frame) {
@@ -79,11 +133,7 @@ void Painter::paint(const DrawCommand& command, const Frame& frame, const PixelR
     const Bitmap* bitmap = &myFill;
     Rect area = command.area;
     if (command.picture) {
-        int halvings = 0;
-        double scale = toDevice.magnification() * area.width / command.picture->pixelWidth;
-        for (; scale < SMALLEST_SHARP_SCALE && halvings < MAX_HALVINGS; scale *= 2)
-            ++halvings;
-        bitmap = &picture(*command.picture, halvings);
+        bitmap = &picture(*command.picture, halvingsFor(command, frame.view));
     } else if (command.kind == DrawCommand::Kind::Stroke) {
         const double clearRow = area.height / (STROKE_ROWS - 2);
         area = {area.x, area.y - clearRow, area.width, area.height + 2 * clearRow};
@@ -108,7 +158,6 @@ void Painter::paintText(const DrawCommand& command, const Frame& frame, const Pi
 }
 
 const Bitmap& Painter::picture(const PictureAsset& asset, int halvings) {
-    return myPictures.get({reinterpret_cast<std::uintptr_t>(&asset), halvings}, [&] {
-        return halvings == 0 ? Bitmap::load(library().path(asset.file)) : picture(asset, halvings - 1).halved();
-    });
+    return myPictures.get(keyOf(asset, halvings),
+                          [&] { return halvings == 0 ? load(asset) : picture(asset, halvings - 1).halved(); });
 }

@@ -27,6 +27,8 @@ private:
         PixelRect area;
     };
 
+    /// Decodes the pictures that a list needs and the cache lacks, on several cores.
+    void preload(const DrawList& list, const Matrix& view);
     void paint(std::span<const DrawCommand> commands, const Frame& frame);
     void paint(const DrawCommand& command, const Frame& frame, const PixelRect& clip);
     void paintText(const DrawCommand& command, const Frame& frame, const PixelRect& clip);

@@ -10,7 +10,7 @@
 namespace {
 
 /// Raise it when the same plate would give another file.
-constexpr char VERSION[] = "picture 1\n";
+constexpr char VERSION[] = "picture 2\n";
 
 constexpr double FILTER_REACH = 12; ///< in a drawing's own units
 constexpr int WIDEST_MARGIN = 128;

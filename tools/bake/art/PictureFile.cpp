@@ -1,16 +1,19 @@
 #include "bake/art/PictureFile.h"
 
+#include "bake/art/Palette.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <zlib.h>
 
 #include <array>
 #include <cmath>
 
 namespace {
 
-/// Backdrops decode four times as fast from JPEG. Tiles stay exact, or their edges would not match.
+/// Backdrops decode four times as fast from JPEG. Tiles, which fill their view, stay exact, or their edges would not
+/// match.
 constexpr int LEAST_JPEG_PIXELS = 400 * 400;
-constexpr char JPEG_QUALITY[] = "93";
-constexpr int BLEED_PIXELS = 4;
+constexpr char JPEG_QUALITY[] = "90";
 constexpr unsigned LEAST_HIT_ALPHA = 2;
 
 using Pixel = std::array<std::uint8_t, 4>; ///< red, green, blue, alpha
@@ -33,9 +36,9 @@ Rect drawnPixels(const Raster& raster) {
     return bounds;
 }
 
-std::vector<Pixel> straightened(const Raster& raster) {
-    std::vector<Pixel> pixels(raster.pixels.size());
-    std::ranges::transform(raster.pixels, pixels.begin(), [](std::uint32_t pixel) {
+std::vector<Pixel> straightened(const std::vector<std::uint32_t>& premultiplied) {
+    std::vector<Pixel> pixels(premultiplied.size());
+    std::ranges::transform(premultiplied, pixels.begin(), [](std::uint32_t pixel) {
         const unsigned alpha = alphaOf(pixel);
         const auto channel = [&](int shift) {
             return static_cast<std::uint8_t>(std::min(255U, ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha));
@@ -43,35 +46,6 @@ std::vector<Pixel> straightened(const Raster& raster) {
         return alpha == 0 ? Pixel{} : Pixel{channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
     });
     return pixels;
-}
-
-/// Spreads colour into the clear pixels along the edge, which smoothing would otherwise mix in as black.
-void bleed(std::vector<Pixel>& pixels, int width, int height) {
-    std::vector<bool> reached(pixels.size());
-    std::vector<int> front;
-    for (int i = 0; i < width * height; ++i) {
-        reached[i] = pixels[i][3] != 0;
-        if (reached[i])
-            front.push_back(i);
-    }
-    // A pixel takes the colour of the most solid neighbour, whose colour is also the least rounded.
-    std::ranges::stable_sort(front, std::greater(), [&](int i) { return pixels[i][3]; });
-    for (int step = 0; step < BLEED_PIXELS; ++step) {
-        std::vector<int> next;
-        for (const int from : front) {
-            for (int y = std::max(from / width - 1, 0); y <= std::min(from / width + 1, height - 1); ++y) {
-                for (int x = std::max(from % width - 1, 0); x <= std::min(from % width + 1, width - 1); ++x) {
-                    const int to = y * width + x;
-                    if (reached[to])
-                        continue;
-                    reached[to] = true;
-                    pixels[to] = {pixels[from][0], pixels[from][1], pixels[from][2], 0};
-                    next.push_back(to);
-                }
-            }
-        }
-        front = std::move(next);
-    }
 }
 
 HitMask hitMaskOf(const Raster& raster, const Rect& drawn) {
@@ -89,10 +63,43 @@ HitMask hitMaskOf(const Raster& raster, const Rect& drawn) {
     return std::ranges::count(mask.cells, false) == 0 ? HitMask{} : mask;
 }
 
-std::string encoded(const Raster& raster, bool opaque, bool asJpeg) {
-    std::vector<Pixel> pixels = straightened(raster);
-    if (!opaque)
-        bleed(pixels, raster.width, raster.height);
+std::string bigEndian(std::uint32_t number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    return bigEndian(data.size()) + body +
+           bigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+}
+
+/// Neither cairo nor gdk-pixbuf writes a PNG with a palette.
+std::string indexedPng(const Palette& palette, int width, int height) {
+    std::string colours;
+    std::string alphas;
+    for (const Pixel& pixel : straightened(palette.colours)) {
+        colours.append(pixel.begin(), pixel.end() - 1);
+        alphas += static_cast<char>(pixel.back());
+    }
+    std::vector<Bytef> rows;
+    for (auto row = palette.indices.begin(); row != palette.indices.end(); row += width) {
+        rows.push_back(0); // no filter
+        rows.insert(rows.end(), row, row + width);
+    }
+    uLongf size = compressBound(rows.size());
+    std::string packed(size, 0);
+    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, rows.data(), rows.size()) != Z_OK)
+        throw std::runtime_error("cannot compress the picture");
+    packed.resize(size);
+
+    const std::string eightBitsIndexed = {8, 3, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", bigEndian(width) + bigEndian(height) + eightBitsIndexed) +
+           pngChunk("PLTE", colours) + pngChunk("tRNS", alphas) + pngChunk("IDAT", packed) + pngChunk("IEND", "");
+}
+
+std::string encoded(const Raster& raster, bool asJpeg) {
+    const std::vector<Pixel> pixels = straightened(raster.pixels);
     g_autoptr(GdkPixbuf) image =
         gdk_pixbuf_new_from_data(pixels.front().data(), GDK_COLORSPACE_RGB, true, 8, raster.width, raster.height,
                                  raster.width * 4, nullptr, nullptr);
@@ -129,5 +136,8 @@ Product makePictureFile(const Raster& raster, const Rect& view, const std::optio
                                .pixelHeight = trimmed.height,
                                .opaque = opaque,
                                .hitMask = hitMaskOf(trimmed, inUnits(kept))};
-    return {picture, asJpeg ? ".jpg" : ".png", encoded(trimmed, opaque, asJpeg)};
+    const bool fillsView = trimmed.width == raster.width && trimmed.height == raster.height;
+    if (const std::optional<Palette> palette = fillsView || asJpeg ? std::nullopt : Palette::of(trimmed))
+        return {picture, ".png", indexedPng(*palette, trimmed.width, trimmed.height)};
+    return {picture, asJpeg ? ".jpg" : ".png", encoded(trimmed, asJpeg)};
 }
