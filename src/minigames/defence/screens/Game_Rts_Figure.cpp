@@ -6,8 +6,8 @@
 namespace {
 constexpr std::string_view loops[] = {"stand", "left", "right"};
 constexpr double RECOIL = 10;
-constexpr Rgb FROST = 0xa5e6ff;
-constexpr double FROST_TINT = 0.45;
+constexpr Rgb FROST = 0x58b8ff;
+constexpr double FROST_TINT = 0.4;
 } // namespace
 
 Game_Rts_Figure::Game_Rts_Figure(std::shared_ptr<const Game_Rts_Unit> unit)

@@ -32,6 +32,7 @@ void Game_Rts_Stage::setGenericLevel(const Cells& grid) {
     };
     // All the banks lie under all the water, so that adjoining cells run together into one pond.
     lay(RIVER, "rts-river-bank");
+    lay(RIVER, "rts-river-edge");
     lay(RIVER, "mcRtsRiver_1x1");
     lay(WALL, "mcRtsWall_1x1");
 }
