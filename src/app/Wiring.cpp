@@ -12,6 +12,8 @@
 #include "menus/developer/NodeEditor.h"
 #include "menus/developer/WINDOW_DEBUG_GIVE.h"
 #include "minigames/defence/screens/Scene_Rts_Handler.h"
+#include "minigames/fishing/screens/Scene_Fishing.h"
+#include "minigames/match/screens/Scene_Match_Handler.h"
 #include "minigames/snowboard/screens/Scene_Ski_Handler.h"
 #include "runtime/display/Node.h"
 #include "talents/screens/Window_Menu_Tree.h"
@@ -67,6 +69,8 @@ Screens wireScreens() {
     screens.defence = factory<Scene_Rts_Handler>;
 
     // small games
+    screens.fishing = factory<Scene_Fishing>;
+    screens.gemMatch = factory<Scene_Match_Handler>;
     screens.snowboard = factory<Scene_Ski_Handler>;
 
     return screens;

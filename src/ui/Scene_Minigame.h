@@ -10,6 +10,14 @@ public:
 protected:
     Scene_Minigame();
 
+    /// Ends all that shows beneath the button, and makes this in its place.
+    template <class T, class... Args>
+    Ref<T> put(Args&&... args) {
+        while (!layerGame->children().empty())
+            layerGame->children().back()->retire();
+        return layerGame->add<T>(std::forward<Args>(args)...);
+    }
+
     /// What the button does: the cancel sound, then exit().
     virtual void runExit();
     /// Changes to the world map, which ends all that runs here.

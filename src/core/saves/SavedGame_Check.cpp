@@ -5,6 +5,7 @@
 #include "core/saves/SaveKeys.h"
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "minigames/cards/DB_Card.h"
+#include "minigames/fishing/DB_Fish.h"
 #include "minigames/pet/PetIds.h"
 #include "talents/DB_Talent.h"
 #include "town/DB_Events.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int MAX_LIMIT = 3;
 constexpr int LAST_PET_PART = 10;
 constexpr int LAST_DEFENCE_LEVEL = 7;
-/// A rare fish's id is ten times its fishing spot plus its number there.
-constexpr int rareFish[] = {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43, 51, 52, 53, 54, 55, 56};
 /// Hiro and Duzeraz. The other special opponents, the kings, go by their cards' ids.
 constexpr int namedDuelists[] = {9, 10};
 
@@ -90,12 +89,11 @@ void checkProgress(const Game_Hero_Data& data) {
 }
 
 void checkMinigames(const Game_Hero_Data& data) {
-    const auto isRareFish = [](int id) { return hasId(rareFish, id); };
     const auto isCardOrNone = [](int id) { return id == DB_Card::NO_CARD || DB_Card::isCard(id); };
     const auto isDuelist = [](int id) { return hasId(namedDuelists, id) || DB_Card::isCard(id); };
     checkEach(data.getArrPet(), within(0, LAST_PET_PART), "the pet's parts");
     checkEach(data.getArrRTS(), within(0, LAST_DEFENCE_LEVEL), "the defence level");
-    checkEach(data.getArrFish(), isRareFish, "the fish caught");
+    checkEach(data.getArrFish(), DB_Fish::isRare, "the fish caught");
     checkEach(data.getDeck(), isCardOrNone, "deck");
     DamagedSave::unless(std::ssize(data.getCardStatus()) <= DB_Card::NUM_D, "cardStatus");
     checkEach(data.getCardEvents(), isDuelist, "cardEvents");

@@ -23,16 +23,12 @@ void Scene_Ski_Handler::init() {
         runTrack(1);
         return;
     }
-    const auto menu = make<Node>();
-    menu->add<Clip>("ski-summit");
-    menu->add<Window_Ski_Menu>([this](int track) { runTrack(track); });
-    put(*menu);
+    put<Clip>("ski-summit")->add<Window_Ski_Menu>([this](int track) { runTrack(track); });
 }
 
 void Scene_Ski_Handler::runTrack(int track) {
-    const auto run = make<Scene_Ski>(track);
+    const auto run = put<Scene_Ski>(track);
     listen(*run, Game_Event::SKI_WIN, [this, track, &run = *run] { skiWin(track, run.getTimeElapsed()); });
-    put(*run);
 }
 
 void Scene_Ski_Handler::skiWin(int track, int time) {
@@ -40,11 +36,4 @@ void Scene_Ski_Handler::skiWin(int track, int time) {
     add<Window_Ski_Win>(track, time, DB_Ski::recordRun(track, time), [this] { init(); });
     if (storyAsksForRun())
         Game_System::Hero_Data->progressMainQuest(DB_Events::MQ5_SKI, DB_Events::getQuest(DB_Events::MQ5_SKI).nextId);
-}
-
-void Scene_Ski_Handler::put(Node& next) {
-    layerGame->addChild(next);
-    if (myShown)
-        myShown->retire();
-    myShown = layerGame->children().back();
 }

@@ -12,8 +12,4 @@ private:
     void init();
     void runTrack(int track);
     void skiWin(int track, int time);
-    /// Ends the menu or the run on show, and shows this instead.
-    void put(Node& next);
-
-    Ref<Node> myShown;
 };
