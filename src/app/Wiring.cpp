@@ -11,6 +11,7 @@
 #include "menus/developer/DEBUG_MENU.h"
 #include "menus/developer/NodeEditor.h"
 #include "menus/developer/WINDOW_DEBUG_GIVE.h"
+#include "minigames/cards/screens/Scene_Card.h"
 #include "minigames/defence/screens/Scene_Rts_Handler.h"
 #include "minigames/fishing/screens/Scene_Fishing.h"
 #include "minigames/match/screens/Scene_Match_Handler.h"
@@ -64,6 +65,7 @@ Screens wireScreens() {
     screens.nodeEditor = factory<NodeEditor>;
 
     // cards
+    screens.cardHall = [](int /*town*/) -> Ref<Node> { return make<Scene_Card>(); };
 
     // defence
     screens.defence = factory<Scene_Rts_Handler>;

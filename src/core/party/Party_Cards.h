@@ -30,7 +30,7 @@ public:
     }
     void addCardStatusOn(int rank) { setCardStatusOn(rank, getCardStatusOn(rank) + 1); }
 
-    /// The special opponents beaten.
+    /// The opponents beaten at least once.
     const std::vector<int>& getCardEvents() const { return exCardEvents; }
     void setCardEvents(std::vector<int> ids) { exCardEvents = std::move(ids); }
     bool isCardEvent(int id) const { return hasId(exCardEvents, id); }

@@ -5,6 +5,7 @@
 #include "core/saves/SaveKeys.h"
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "minigames/cards/DB_Card.h"
+#include "minigames/cards/DB_Card_Opponent.h"
 #include "minigames/fishing/DB_Fish.h"
 #include "minigames/pet/PetIds.h"
 #include "talents/DB_Talent.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int MAX_LIMIT = 3;
 constexpr int LAST_PET_PART = 10;
 constexpr int LAST_DEFENCE_LEVEL = 7;
-/// Hiro and Duzeraz. The other special opponents, the kings, go by their cards' ids.
-constexpr int namedDuelists[] = {9, 10};
 
 constexpr auto within(int first, int last) {
     return [first, last](int number) { return number >= first && number <= last; };
@@ -90,13 +89,12 @@ void checkProgress(const Game_Hero_Data& data) {
 
 void checkMinigames(const Game_Hero_Data& data) {
     const auto isCardOrNone = [](int id) { return id == DB_Card::NO_CARD || DB_Card::isCard(id); };
-    const auto isDuelist = [](int id) { return hasId(namedDuelists, id) || DB_Card::isCard(id); };
     checkEach(data.getArrPet(), within(0, LAST_PET_PART), "the pet's parts");
     checkEach(data.getArrRTS(), within(0, LAST_DEFENCE_LEVEL), "the defence level");
     checkEach(data.getArrFish(), DB_Fish::isRare, "the fish caught");
     checkEach(data.getDeck(), isCardOrNone, "deck");
     DamagedSave::unless(std::ssize(data.getCardStatus()) <= DB_Card::NUM_D, "cardStatus");
-    checkEach(data.getCardEvents(), isDuelist, "cardEvents");
+    checkEach(data.getCardEvents(), DB_Card_Opponent::isOpponent, "cardEvents");
 }
 
 } // namespace

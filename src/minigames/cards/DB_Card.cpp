@@ -319,6 +319,17 @@ std::vector<int> allCards() {
     return ids;
 }
 
+std::vector<int> cardsOfTier(int tier, std::optional<int> step) {
+    std::vector<int> ids;
+    if (tier == T6 && !step)
+        ids.push_back(CARD_HIRO);
+    for (const CardRow& row : cards)
+        if (row.code / 10 == tier && (!step || row.code % 10 == *step))
+            ids.push_back(row.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 Game_Card getCard(int id) {
     const CardRow* row = findRow(cards, id);
     Game_Card card = row ? build(*row) : id == CARD_HIRO ? hiro() : Game_Card();

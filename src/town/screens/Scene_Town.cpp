@@ -147,8 +147,6 @@ void Scene_Town::runPet() {
 }
 
 void Scene_Town::runCard() {
-    if (!Screens::get().cardHall)
-        return;
     destroy();
     Game_System::sceneChange(*Screens::get().cardHall(myID));
 }
