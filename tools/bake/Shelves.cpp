@@ -1,8 +1,8 @@
 #include "bake/Shelves.h"
 
 #include "bake/Files.h"
-#include "bake/Parallel.h"
 #include "bake/Text.h"
+#include "runtime/Parallel.h"
 
 #include <filesystem>
 

@@ -1,5 +1,7 @@
 #include "playtest/Script.h"
 
+#include "core/DB_Data.h"
+#include "core/Game_System.h"
 #include "playtest/Rig.h"
 
 #include <iostream>
@@ -46,6 +48,13 @@ void click(Rig& rig, const Arguments& args) {
         rig.click(pointIn(args));
 }
 
+void open(Rig& rig, const Arguments& args) {
+    // Nearly every screen needs a party, and the title has none yet.
+    if (Game_System::Hero.empty())
+        DB_Data::runInit();
+    Opener::named(args.word(0))(rig, args.rest(1));
+}
+
 void erase(Rig& rig, const Arguments& args) {
     for (int i = 0; i < args.number(0, 1); ++i)
         rig.erase();
@@ -78,7 +87,7 @@ const Command COMMANDS[] = {
     {"ended", [](Rig& rig, auto&) { require(rig.hasQuit, "the game is still running"); }},
     {"texts", [](Rig& rig, auto&) { std::cout << describeTexts(rig) << std::flush; }},
     {"shot FILE.png", [](Rig& rig, auto& args) { rig.shot(args.word(0)); }},
-    {"open NAME ARG...", [](Rig& rig, auto& args) { Opener::named(args.word(0))(rig, args.rest(1)); }},
+    {"open NAME ARG...", open},
     {"later MINUTES", [](Rig& rig, auto& args) { rig.calendar.date += Date{60'000} * args.number(0); }},
     {"restart", [](Rig& rig, auto&) { rig.restart(); }},
 };

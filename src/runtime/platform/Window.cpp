@@ -82,7 +82,8 @@ void Window::paintInSoftware(const DrawList& list, const Rect& changed) {
     PixelRect area = {0, 0, surface->w, surface->h};
     if (!myStale)
         area = area.intersected(PixelRect::inside(view.apply(changed)).grown(Painter::BLEED));
-    SoftwareCanvas canvas(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
+    SoftwareCanvas canvas(
+        {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, {0, 0, surface->w, surface->h}});
     myPainter->paint(list, canvas, view, area);
     const SDL_Rect updated = {area.left, area.top, area.width(), area.height()};
     SDL_UpdateWindowSurfaceRects(myWindow.get(), &updated, 1);

@@ -41,4 +41,7 @@ public:
     /// What is drawn between these two is gathered on a clear sheet, which is then laid down as one. They nest.
     virtual void beginSheet(const PixelRect& area) = 0;
     virtual void endSheet(double alpha) = 0;
+
+    /// A canvas may put its work off until this is called; the bitmaps must last until then.
+    virtual void finish() {}
 };

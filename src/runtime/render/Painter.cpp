@@ -1,12 +1,9 @@
 #include "runtime/render/Painter.h"
 
+#include "runtime/Parallel.h"
 #include "runtime/library/MissingAssets.h"
 #include "runtime/render/SoftwareCanvas.h"
 #include "runtime/text/TextLayout.h"
-
-#include <atomic>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -68,6 +65,7 @@ void Painter::paint(const DrawList& list, Canvas& canvas, const Matrix& view, co
     if (!covered)
         canvas.draw(myFill, stretch(myFill, area.toRect()), {.colour = 0x000000}, area);
     paint(list.commands(), {canvas, view, area});
+    canvas.finish();
     myPictures.endFrame();
     myTexts.endFrame();
 }
@@ -93,18 +91,8 @@ void Painter::preload(const DrawList& list, const Matrix& view) {
 
     std::ranges::sort(wanted, std::greater(), [](const auto* asset) { return asset->pixelWidth * asset->pixelHeight; });
     std::vector<std::optional<Bitmap>> loaded(wanted.size());
-    std::atomic<std::size_t> next = 0;
-    const auto loadRest = [&] {
-        for (std::size_t i = next++; i < wanted.size(); i = next++)
-            loaded[i] = load(*wanted[i]);
-    };
-    std::vector<std::future<void>> loaders;
-    while (loaders.size() + 1 <
-           std::min<std::size_t>({wanted.size(), std::thread::hardware_concurrency(), MAX_LOADERS}))
-        loaders.push_back(std::async(std::launch::async, loadRest));
-    loadRest();
-    for (auto& loader : loaders)
-        loader.get();
+    inParallel(
+        wanted.size(), [&](std::size_t i) { loaded[i] = load(*wanted[i]); }, MAX_LOADERS);
     for (std::size_t i = 0; i < wanted.size(); ++i)
         myPictures.get(keyOf(*wanted[i], 0), [&] { return std::move(*loaded[i]); });
 }

@@ -1,31 +1,37 @@
 #pragma once
 
 #include "runtime/render/Bitmap.h"
-#include "runtime/render/Canvas.h"
+#include "runtime/render/Blit.h"
 
 #include <vector>
 
-/// Draws with the processor, into pixels that someone else owns. SDL's software renderer snaps to whole pixels and
-/// cannot tint or fade a sheet, so this one does the filtering and blending itself.
+/// Draws with the processor. It notes what is asked of it and then paints band by band, which keeps the pixels in
+/// the processor's cache from one picture to the next and lets several cores share a large change.
 class SoftwareCanvas : public Canvas {
 public:
-    /// `stride` counts pixels.
-    SoftwareCanvas(std::uint32_t* pixels, int width, int height, int stride);
+    explicit SoftwareCanvas(const PixelView& target) : myTarget(target) {}
     explicit SoftwareCanvas(Bitmap& target)
-        : SoftwareCanvas(target.row(0), target.width(), target.height(), target.width()) {}
+        : myTarget{target.row(0), target.width(), {0, 0, target.width(), target.height()}} {}
 
     void draw(const Bitmap& bitmap, const Matrix& placement, const Look& look, const PixelRect& clip) override;
     void beginSheet(const PixelRect& area) override;
     void endSheet(double alpha) override;
+    void finish() override;
 
 private:
-    struct Target {
-        std::uint32_t* pixels;
-        int stride;
+    struct Step {
+        enum class Kind { Draw, BeginSheet, EndSheet };
+
+        Kind kind;
         PixelRect area;
+        const Bitmap* bitmap = nullptr;
+        Matrix placement;
+        Look look;
     };
 
-    std::vector<Target> myTargets; ///< the canvas itself, then the open sheets
-    std::vector<Bitmap> mySheets;
-    std::vector<std::uint32_t> myRow;
+    void paintBand(const PixelRect& band) const;
+
+    PixelView myTarget;
+    std::vector<Step> mySteps;
+    Rect myTouched;
 };

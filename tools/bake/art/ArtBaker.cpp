@@ -1,9 +1,9 @@
 #include "bake/art/ArtBaker.h"
 
 #include "bake/Files.h"
-#include "bake/Parallel.h"
 #include "bake/Text.h"
 #include "bake/art/PictureFile.h"
+#include "runtime/Parallel.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "bake/clips/ClipBaker.h"
 
-#include "bake/Parallel.h"
 #include "bake/Text.h"
 #include "bake/clips/ClipBuilder.h"
+#include "runtime/Parallel.h"
 
 namespace {
 
