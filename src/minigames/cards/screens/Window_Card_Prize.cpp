@@ -6,20 +6,20 @@
 #include "ui/Game_Event.h"
 
 namespace {
-constexpr Rect HEADING = {80, 128, 640, 32};
+constexpr Rect HEADING = {80, 124, 640, 32};
 constexpr Point ROW = {208, 224};
-constexpr Point COUNTS_LABEL = {80, 288};
-constexpr Rect FIRST_COUNT = {160, 288, Game_CardMC::CARD_WIDTH, 20};
+constexpr Point COUNTS_LABEL = {80, 294};
+constexpr Rect FIRST_COUNT = {160, 294, Game_CardMC::CARD_WIDTH, 20};
 } // namespace
 
 Window_Card_Prize::Window_Card_Prize(const Card_Duel& duel) : myDuel(duel) {
     const bool won = duel.outcome() == Card_Duel::WIN;
     add<Picture>("card-prize-board");
+    add<Window_Text>(won ? "Pick a card to add to your collection:" : "Opponent is picking a card from your deck.",
+                     HEADING, Window_Text::DOUBLECENTER);
     wPrizeDeck = add<Window_Card_Deck>(won ? duel.opponent().mDeck : Game_System::Hero_Data->getDeck(), ROW);
     wPrizeDeck->faceDownAll();
     wPrizeDeck->animStart();
-    add<Window_Text>(won ? "Pick a card to add to your collection:" : "Opponent is picking a card from your deck.",
-                     HEADING, Window_Text::DOUBLECENTER);
 }
 
 void Window_Card_Prize::reveal() {
