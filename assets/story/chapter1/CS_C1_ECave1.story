@@ -7,7 +7,7 @@ lina> happy: HEY, SCALES! Who are you talking to? [slideL d; shake; voice v_lina
 d< shocked: GYAAH! Take the scarf, just don't eat... oh. It's you. [music musCutNormal; voice v_d_conv_surprise]
 lina> smug: You hit the ceiling. I didn't know you could fly.
 d<: I can't, very. What are you doing here? We said goodbye. I thought it went rather well.
-lina>: It did! Then I pictured you wishing good morning to something with nine legs, and I couldn't finish my lunch.
+lina>: It did! Then I pictured you wishing good morning to something with too many legs, and I couldn't finish my lunch.
 d< happy: You followed me all this way because you were worried?
 lina>: Also, nobody has come out of this cave in years. Which means nobody has carried anything out of it, either.
 d<: Ah. So it's partly me and partly treasure.

@@ -35,7 +35,7 @@ d> happy: There is nobody I would rather have. But I think you must ask someone 
 sheriff< sad: Doggone it. You teach a kid one good thing, and she goes and learns it. [outL lina; turn mari]
 sheriff< happy: Go on, {mari}. I'll mind the town. Oil your gun, write on Sundays, and make me proud. Prouder.
 lina> happy: Welcome aboard, {mari}! Sheriff, you've got something in your eye. Both eyes. Runs in the family, huh?
-stranger>: If everyone has finished leaking: the Fire Guardian waits in a tomb, south, across the desert. [outL sheriff; outR lina]
+stranger>: If everyone has finished leaking: the Fire Guardian waits in the Great Tomb, south, across the Desert. [outL sheriff; outR lina]
 lina< smug: One thing first. I can keep calling you Sunshine, in front of people, forever. Or you can tell us your name.
 stranger> angry: ...That is extortion. Very well. I will say it once.
 [rename kaz]

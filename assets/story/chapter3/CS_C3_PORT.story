@@ -14,5 +14,5 @@ kaz< sad: She is stronger than any of them. But she will insist on not hurting t
 lina>: Don't take this the wrong way, but those are your people. Why is a demon on the Guardian's side?
 kaz<: She was once kind to someone who had done nothing to earn it. I respect her. That is all you are getting.
 d>: It's plenty. We'll buy what we need and leave at once. Which way? [voice v_d_conv_okay]
-kaz<: South, through the Spider Cave. Yes, sheriff, it is called that for the reason you fear. Keep up.
+kaz<: South to the Fork, then through the Spider Cave. Yes, sheriff, it is called that for the reason you fear. Keep up.
 [outro]

@@ -16,7 +16,7 @@ d> happy: Sunset. I'll be the one who is early. [voice v_d_conv_okay]
 [outL lina; outR d; outro]
 
 [intro]
-d< sad: Six taverns. I have been given nine opinions about the weather and a pickled egg, and not one word on the Wind Guardian.
+d< sad: Six taverns. I have been given fourteen opinions about the weather and a pickled egg, and not one word on the Wind Guardian.
 (zozizu?)>: YOU.
 d<: Good afternoon! I wonder, do you happen to know the Wind Guar...
 (zozizu?)>: TAIL. BOY.

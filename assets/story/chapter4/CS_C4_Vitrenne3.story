@@ -1,6 +1,6 @@
 # Vitrenne again: north, and a thank-you.
 [at castle-town; intro]
-duzeraz<: Ahh. Chair. Now then: when Rita went out of that window she turned north, and there's nothing north but snow and the last guardian. [inL d]
+duzeraz<: Ahh. A bench will do. Now then: when Rita went out of that window she turned north, and there's nothing north but snow and the last guardian. [inL d]
 duzeraz<: Cross the Great Plains and go through the Icy Pass. There's a town up there, Warm Yeti. Ask for news. Wear a vest.
 d>: North to Warm Yeti. Thank you, sir, for everything. ...He's asleep. He has earned it.
 lina<: Hey, you three go on ahead. There's someone I need to thank. I'll catch you up. [outL duzeraz; voice v_lina_conv_hey]

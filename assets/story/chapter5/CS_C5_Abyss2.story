@@ -2,7 +2,7 @@
 [wake PORTTOWN; at abyss-collapsing; stand ending-picture-da; intro; music musCutSad]
 (dargon-king)>: NO... I AM THE END OF WORLDS... I DO NOT LOSE TO CRUMBS...
 (dargon-king)>: WHAT IS THAT LIGHT? PUT IT OUT! IT IS GETTING INTO THE CRACKS! [sound Sound_MonsterRoar2; shake 90 3]
-d< angry: Fire, earth, wind and water. Everything you ever ate, sir. Now, crystals! CLOSE! [inN ending-picture-c; shake 90 3]
+d< angry: Fire, earth, wind and water, sir. I hope that they disagree with you. Now, crystals! CLOSE! [inN ending-picture-c; shake 90 3]
 (dargon-king)>: MY REALM! IT IS COMING APART! I WAS... STILL... HUNGRYYYYY! [outN ending-picture-c ending-picture-da; sound Sound_MonsterRoar2; shake 90 3]
 lina< happy: You did it, {d}! Now for the part where we leave very, very fast! [outL d]
 d> shocked: The ground is going! {lina}, {mari}, {kaz}, hold on to each other!

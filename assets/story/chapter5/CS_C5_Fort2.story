@@ -13,7 +13,7 @@ dodir>: Koras. Not herself. [outR d]
 dodir<: Witch came. Said words. Eyes went purple. [outL koras]
 mari> shocked: She's bewitched! And you've been keeping her away from the town? For three days?
 dodir<: Four. Skipped lunch.
-dodir< sad: Hard knock might wake her. Can't. Arm's done.
+dodir< sad: Hard knock. Might wake her. Can't. Arm's done.
 d>: Then please sit down, miss, and let us do the knocking. You have done more than enough. [outR mari]
 dodir<: ...Fine. Yours. Don't break her.
 lina> smug: One guardian, lightly thumped. It's practically how we say hello. Here comes the tide! [outL dodir; inR koras; pose koras angry]

@@ -13,7 +13,7 @@ d> sad: He jumped. I nearly had his sleeve. [outL z]
 lina< shocked: Be sad later, Scales! It's shrinking, and Zozizu's still inside!
 carl> angry: Excuse me! Coming through! I have a packed lunch to deliver! [outR mari kaz]
 d< shocked: Carl! You can't go in alone! It could shut at any moment!
-carl>: She'd go in for me. And she'll never find the way out by herself, but she can smell a scone at forty miles.
+carl>: She'd go in for me. And she'll never find the way out by herself, but she can smell a scone at twenty miles.
 d<: Then run. We'll hold this side. And this time we really shall.
 rita<: How sweet. It would be such a pity if somebody gave that rift a little push. [outR carl; slideR d> lina>]
 kaz> angry: Witch. I wondered which stone you were under.
@@ -50,7 +50,7 @@ lina> happy: Oh, boss. Oh, say the number. Say it slowly.
 duzeraz<: "Payable to whoever closes the rift." So, here you are: Zozizu and Carl.
 zozizu< happy: ZOZIZU IS RICH! SHE WILL BUY HAMMER A LITTLE HAMMER TO LOOK AFTER!
 carl> happy: Goodness. I could open a tea shop. With a reinforced door.
-lina> shocked: But... we... the dragon... twice... I was HIT by a CEILING... [outR carl]
+lina> shocked: But... we... the dragon... twice... we were HIT by a CEILING... [outR carl]
 duzeraz< smug: Always read the contract, girl. You get the satisfaction of a job well done, less tax. [outL zozizu]
 mari> happy: Never mind! Mrs Pickett's got her teeth, and we've got each other!
 kaz>: And no money. I was a prince, you know.

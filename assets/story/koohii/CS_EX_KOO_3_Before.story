@@ -4,7 +4,7 @@ koohii<: Swish, flick, and the little splinter glows. It GLOWS. Oh, I'm close. I
 koohii< happy: Didn't need a hammer. Didn't need a magnet. Just needed to ask it nicely, with a stick.
 koohii< smug: Now all I need is the rest of it, and then they'll see. They'll have to look UP to see.
 lina>: You still talk to yourself when you work.
-koohii< shocked: GAH! Don't DO that! I'm holding eleven kinds of explosive!
+koohii< shocked: GAH! Don't DO that! I'm holding five kinds of explosive!
 lina> sad: I'm not here to fight. I came to say something I should have said years ago.
 lina> sad: I'm sorry. I left you on that roof, and I didn't explain, and you deserved better. I've missed you.
 koohii< shocked: ...You mean that?

@@ -1,4 +1,4 @@
-mari>: I've asked the bandit leader to leave the mine eleven times. I even did one in joined-up writing. [at tavern-desert; stand mari>; inR d]
+mari>: I've asked the bandit leader to leave the mine sixteen times. I even did one in joined-up writing. [at tavern-desert; stand mari>; inR d]
 mari> angry: And whenever I go to arrest him, he hides. It's very hard to arrest somebody who won't join in.
 d<: It still surprises me that you're a sheriff. I mean that nicely.
 mari> happy: It surprises me too! But Papa and I are partners. He does the glaring, and I do the forms.

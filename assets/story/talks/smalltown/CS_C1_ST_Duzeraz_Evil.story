@@ -5,6 +5,6 @@ duzeraz> shocked: Who's Rita? The witch! The one who stole the kingdom's crystal
 d<: Goodness. Which kingdom?
 duzeraz>: Lad, did you fall out of the sky? ...Ah. So you did. Well, she pinched it and fled to that cave.
 duzeraz>: Along came a legendary hero and went in after her. Three days they fought. It curdled milk in this very town.
-duzeraz>: He came out with the crystal under his arm, and the kingdom put up a statue of him. Forty feet high.
+duzeraz>: He came out with the crystal under his arm, and the kingdom put up a statue of him. Sixty feet high.
 duzeraz> smug: I have the contract for the pigeons.
 d< happy: How thrilling! I don't know who any of those people are, but I'm very proud of them.
