@@ -4,20 +4,8 @@
 #include "ui/Window_Object_Button.h"
 #include "units/DB_Items.h"
 
-namespace {
-
-Game_Object objectOf(Game_Inventory item) {
-    switch (item.id) {
-    case DB_Object::tGOLD: return DB_Object::getGold(item.level);
-    case DB_Object::tAP: return DB_Object::getAP(item.level);
-    default: return DB_Object::getObject(item.id, item.level);
-    }
-}
-
-} // namespace
-
 Game_Object_Float::Game_Object_Float(Game_Inventory item, double posX, double posY, bool map) {
-    const Game_Object object = map ? DB_Object::getMap("Map") : objectOf(item);
+    const Game_Object object = map ? DB_Object::getMap("Map") : DB_Object::getObject(item.id, item.level);
     const auto button = add<Window_Object_Button>(object);
     button->centreOn(posX, posY);
     button->turnDisabled();

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr double LAST_VERSION_BEFORE_EXPANSION = 1.2;
-/// What those versions handed out in place of HPMP3, by a slip of the pen.
-constexpr int MISTYPED_HPMP3 = 52117;
 
 std::vector<Game_Hero> copiesOf(const Game_System::Party& party) {
     std::vector<Game_Hero> heroes;
@@ -31,7 +29,7 @@ void mendWornArmor(Game_Hero& hero) {
     // Through the saved form, since equipping would add stats that the hero already has.
     std::vector<Game_Inventory> worn = unflattenPairs(hero.getEquipData());
     for (Game_Inventory& piece : worn)
-        if (piece.id == MISTYPED_HPMP3)
+        if (piece.id == DB_Armors::HPMP3BUG)
             piece.id = DB_Armors::HPMP3;
     hero.setEquipData(flattenPairs(worn));
 }
@@ -88,7 +86,7 @@ void SavedGame::applyExpansionPatch() {
     if (data.getMainQuest() == DB_Events::MQ6_FINAL || data.getMainQuest() == DB_Events::NO_QUEST)
         data.setMainQuest(DB_Events::MQEX_1);
 
-    const auto isSound = [](Game_Inventory piece) { return piece.id != MISTYPED_HPMP3; };
+    const auto isSound = [](Game_Inventory piece) { return piece.id != DB_Armors::HPMP3BUG; };
     for (Game_Inventory& piece : std::ranges::stable_partition(data.getInvArmor(), isSound))
         piece.id = DB_Armors::HPMP3;
     std::ranges::for_each(party, mendWornArmor);

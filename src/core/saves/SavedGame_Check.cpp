@@ -33,8 +33,7 @@ void checkEach(const Items& items, Test isSound, std::string_view what) {
 
 bool isObject(Game_Inventory pair, int kind) {
     const auto [id, level] = pair;
-    const bool isEquipment = kind == DB_Object::tWEAPON || kind == DB_Object::tARMOR;
-    if (isEquipment && level < 0)
+    if (DB_Object::isEquipment(id) && level < 0)
         return false;
     return DB_Object::getType(id) == kind && DB_Object::exists(id) && id != DB_Pet::PET_UNLOCK;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ui/Window_Button.h"
+#include "runtime/display/Node.h"
 
 #include <span>
 #include <string_view>
 
-/// A grid of buttons that open web pages. A link without an address gets no button, and the others close up.
+/// The row of buttons under a page of the credits, which open web pages. A link without an address gets no button,
+/// and the others close up.
 class Window_Links : public Node {
 public:
     struct Link {
@@ -14,6 +15,5 @@ public:
         std::string_view icon = "link-plain";
     };
 
-    /// `size` is SMALL, for an icon over a caption, or LARGE2.
-    Window_Links(std::span<const Link> links, Window_Button::Size size, int columns, Point place);
+    explicit Window_Links(std::span<const Link> links);
 };

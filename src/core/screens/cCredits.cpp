@@ -2,6 +2,7 @@
 
 #include "core/DB_Links.h"
 #include "core/screens/Window_Links.h"
+#include "ui/Window_Button.h"
 
 namespace {
 
@@ -9,8 +10,6 @@ using namespace DB_Links;
 using Link = Window_Links::Link;
 
 constexpr Point NEXT_BUTTON = {624, 349};
-constexpr Point LINKS = {48, 349};
-constexpr int LINK_COLUMNS = 8;
 
 constexpr Link firstPage[] = {
     {ME, "AUTHOR"},
@@ -45,7 +44,7 @@ cCredits::cCredits() : Clip("cCredits") {
 void cCredits::showLinks() {
     if (wLinks)
         wLinks->retire();
-    wLinks = add<Window_Links>(pages[currentFrame() - 1], Window_Button::SMALL, LINK_COLUMNS, LINKS);
+    wLinks = add<Window_Links>(pages[currentFrame() - 1]);
 }
 
 void cCredits::runNext() {
