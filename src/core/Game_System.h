@@ -38,6 +38,8 @@ public:
 
     using Party = std::vector<std::shared_ptr<Game_Hero>>;
 
+    /// The places on a battlefield. The story benches someone before a guest would make it more.
+    static constexpr int MAX_PARTY = 4;
     /// Those who fight, in order.
     static inline Party Hero;
     /// The bench.

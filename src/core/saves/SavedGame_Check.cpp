@@ -1,6 +1,7 @@
 #include "core/saves/SavedGame.h"
 
 #include "core/DB_Object.h"
+#include "core/Game_System.h"
 #include "core/saves/DamagedSave.h"
 #include "core/saves/SaveKeys.h"
 #include "enemies/DB_Enemy_Bestiary.h"
@@ -99,7 +100,7 @@ void checkMinigames(const Game_Hero_Data& data) {
 } // namespace
 
 void SavedGame::check() const {
-    DamagedSave::unless(!party.empty(), "arrHero");
+    DamagedSave::unless(!party.empty() && std::ssize(party) <= Game_System::MAX_PARTY, "arrHero");
     std::ranges::for_each(party, checkHero);
     std::ranges::for_each(bench, checkHero);
     checkBags(data);

@@ -149,6 +149,7 @@ TEST_F(Saves, LeaveOutWhatLastsOneSitting) {
 }
 
 TEST_F(Saves, GuestsShareOneKeyWhichLeavesWithThem) {
+    data().removeParty(HERO3);
     data().addGuest(DEZEDA);
     ASSERT_TRUE(Game_System::saveData(SLOT) && reload());
     EXPECT_EQ(getHeroID(ZOZIZU)->getMAXHP(), 1200);
@@ -258,6 +259,7 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("deck")[0] = 1100.; },
                 [&] { list("ach").pop_back(); },
                 [&] { list("arrHero").clear(); },
+                [&] { list("arrHero").emplace_back(double{DEZEDA}); },
                 [&] { list("arrHero")[3] = 10.; },
                 [&] { list("HERO1Stats")[0] = 5.; },
                 [&] { list("HERO1Stats")[9] = 4.; },
