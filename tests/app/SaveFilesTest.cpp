@@ -16,6 +16,7 @@ TEST_F(SaveFiles, AGameSurvivesTheDiskAndATornFileIsRefused) {
 
     hero(0).setUnitName("\"Émber\"");
     hero(0).equipArmor1({DB_Armors::EARTH1, 2});
+    data().removeParty(DB_Hero::HERO4);
     data().addGuest(DB_Hero::DEZEDA);
     data().setExItemCollectDate(calendar.date - 1);
     ASSERT_TRUE(Game_System::autoSave());

@@ -34,6 +34,7 @@ Scene_Title::Scene_Title() {
     add<Window_Text>(Game_System::VER, VERSION, Window_Text::RIGHT);
 
     mcSplash = add<mcSplashScreen>();
+    listen(*mcSplash, Pointer::Click, [this] { mySkip.begin(); });
     onFrame(&Scene_Title::runMusicDelay);
 }
 
@@ -53,6 +54,8 @@ void Scene_Title::runMusicDelay() {
 }
 
 void Scene_Title::newGame() {
+    if (mySkip.isSecondHalf())
+        return;
     Game_System::playSoundClick();
     DB_Data::runInit();
     goToMap();

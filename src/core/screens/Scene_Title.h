@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/DoubleClick.h"
 #include "ui/Window_Base.h"
 
 class Window_Menu_Load;
@@ -29,5 +30,7 @@ private:
     void goToMap();
 
     Ref<Node> mcSplash;
+    /// Clicking the splash away twice must not start a new game, which would replace the autosave.
+    DoubleClick mySkip;
     Ref<Window_Menu_Load> wLoad;
 };

@@ -36,11 +36,15 @@ void Window_Menu_Slots::buildSaveButtons() {
 }
 
 void Window_Menu_Slots::ask(int slot) {
-    if (wPrompt)
+    if (wPrompt || myDoubleClick.isSecondHalf())
         return;
+    myDoubleClick.begin();
     Game_System::playSoundClick();
     wPrompt = add<Window_Prompt>(questionFor(slot));
     listen(*wPrompt, Game_Event::PROMPT_ANS, [this, slot](const Game_Event& e) {
+        if (myDoubleClick.isSecondHalf())
+            return;
+        myDoubleClick.begin();
         std::exchange(wPrompt, nullptr)->close();
         if (e.promptAnswer())
             return runConfirmed(slot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/DoubleClick.h"
 #include "ui/Window_Menu_Background.h"
 #include "ui/Window_Prompt.h"
 
@@ -26,4 +27,6 @@ private:
     Ref<Window_Menu_Background> wFrame;
     Ref<Node> layerCards;
     Ref<Window_Prompt> wPrompt;
+    /// YES appears over a card, and a card lies under it: a slip of the finger must not overwrite a game.
+    DoubleClick myDoubleClick;
 };
