@@ -30,19 +30,20 @@ bool offersJob(const Game_Map_Node& node) {
 } // namespace
 
 MapView::MapView() {
-    takesPointer = false;
+    takesPointer = layerMQ->takesPointer = false;
     add<Clip>("sprWorldmap");
     layerNode = add<Node>();
 }
 
 void MapView::createNodes(int partyNode) {
     layerNode->removeAllChildren();
+    layerMQ->removeAllChildren();
     myMarkers.clear();
     for (const Game_Map_Node& node : DB_Map::createNodes())
         if (Game_System::Hero_Data->getMapNodes()[node.id])
             addNode(node);
     addQuestMarkers();
-    hero = layerNode->add<Game_Chibi>("mcChibiD");
+    hero = layerMQ->add<Game_Chibi>("mcChibiD");
     hero->moveTo(DB_Map::getNode(partyNode).position);
 }
 
@@ -54,7 +55,7 @@ void MapView::addNode(const Game_Map_Node& node) {
     if (node.id == DB_Map::EX_5 && Game_System::Hero_Data->getMainQuest() == DB_Events::MQEX_6)
         place->add<Clip>("mcAnimPortalSmall");
     if (offersJob(node))
-        place->add<Clip>("mcNodeSideQuest");
+        layerMQ->add<Clip>("mcNodeSideQuest", node.position.x, node.position.y);
 }
 
 void MapView::addQuestMarkers() {
@@ -67,7 +68,7 @@ void MapView::addQuestMarkers() {
 
 void MapView::addQuestMarker(std::string_view art, int node) {
     if (DB_Map::isNode(node))
-        myMarkers.push_back({layerNode->add<Clip>(art), DB_Map::getNode(node).position});
+        myMarkers.push_back({layerMQ->add<Clip>(art), DB_Map::getNode(node).position});
 }
 
 void MapView::moveToPos(Point goal) {
@@ -81,4 +82,5 @@ void MapView::centerHero() {
         clip->moveTo(keepInView(target.x, corner.x, Game_System::GAME_PIXEL_WIDTH),
                      keepInView(target.y, corner.y, Game_System::GAME_PIXEL_HEIGHT));
     moveTo(-corner.x, -corner.y);
+    layerMQ->moveTo(position());
 }

@@ -15,6 +15,10 @@ public:
     /// Shows the world as the party's quests have left it, with the party on a node.
     void createNodes(int partyNode);
 
+    /// The party and its quests' markers. They scroll with the map, but the scene shows them above its buttons, so that
+    /// no arrow or icon hides where to go.
+    Node& markerLayer() const { return *layerMQ; }
+
     Point heroPosition() const { return hero->position(); }
     /// One frame of travel: diagonally until one axis is right, and then straight.
     void moveToPos(Point goal);
@@ -32,6 +36,7 @@ private:
     void addQuestMarker(std::string_view art, int node);
 
     Ref<Node> layerNode;
+    Ref<Node> layerMQ = make<Node>();
     Ref<Game_Chibi> hero;
     std::vector<QuestMarker> myMarkers;
 };

@@ -10,6 +10,9 @@
 #include "world/screens/Scene_Dungeon.h"
 
 Scene_Map::Scene_Map(int nodeID) : active(nodeID == DB_Map::ARENA ? Game_System::Hero_Data->getCurrMap() : nodeID) {
+    addChild(layerGame->markerLayer());
+    layerMenu = add<Node>();
+
     const Game_Quest quest = DB_Events::getQuest(Game_System::Hero_Data->getMainQuest());
     if (quest.nodeToId != DB_Map::NO_NODE || quest.cIntro.empty()) {
         init();

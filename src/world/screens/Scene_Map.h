@@ -33,7 +33,7 @@ private:
 
     Ref<MapView> layerGame = add<MapView>();
     Ref<Node> layerUI = add<Node>();
-    Ref<Node> layerMenu = add<Node>();
+    Ref<Node> layerMenu;
     Ref<Window_Map_Action> wAction;
     int active;
     State myState = STATE_STOP;

@@ -2,6 +2,7 @@
 
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
+#include "runtime/display/Shape.h"
 #include "ui/Window_Button_Icon.h"
 #include "world/DB_Map.h"
 
@@ -16,6 +17,7 @@ constexpr Point ENTER_ALONE = {336, 384};
 constexpr Point ENTER_BESIDE_HARD = {272, 384};
 constexpr Point ENTER_HARD = {400, 384};
 constexpr Point BADGE = {400, 64};
+constexpr Rect ARROW_REACH = {0, 0, Window_Button::HEIGHT, Window_Button::HEIGHT};
 
 struct IconButton {
     Window_Map_Action::Action action;
@@ -23,12 +25,13 @@ struct IconButton {
     Point at;
 };
 
-/// They frame the party, which is always in the middle of the screen.
+/// They frame the party, which is always in the middle of the screen. Each is a small disc in a button of the usual
+/// size, since the next place often lies right beneath it.
 constexpr IconButton arrows[] = {
-    {UP, "iconUp", {368, 96}},
-    {DOWN, "iconDown", {368, 288}},
-    {LEFT, "iconBack", {272, 192}},
-    {RIGHT, "iconNext", {464, 192}},
+    {UP, "map-go-up", {368, 96}},
+    {DOWN, "map-go-down", {368, 288}},
+    {LEFT, "map-go-left", {272, 192}},
+    {RIGHT, "map-go-right", {464, 192}},
 };
 
 constexpr IconButton menus[] = {
@@ -67,14 +70,18 @@ bool isOpen(int node) {
 } // namespace
 
 Window_Map_Action::Window_Map_Action(const Game_Map_Node& node) {
-    const auto addIconButton = [this](const IconButton& button) {
-        createCustom(*make<Window_Button_Icon>(button.icon, button.at.x, button.at.y), button.action);
+    const auto addIconButton = [this](const IconButton& button) -> Window_Button& {
+        return createCustom(*make<Window_Button_Icon>(button.icon, button.at.x, button.at.y), button.action);
     };
 
     addEnterButtons(node);
-    for (const IconButton& arrow : arrows)
-        if (isOpen(neighbour(node, arrow.action)))
-            addIconButton(arrow);
+    for (const IconButton& arrow : arrows) {
+        if (!isOpen(neighbour(node, arrow.action)))
+            continue;
+        Window_Button& button = addIconButton(arrow);
+        button.removeBG();
+        button.add<Shape>(ARROW_REACH, 0x000000, 0);
+    }
     for (const IconButton& menu : menus)
         addIconButton(menu);
     if (Game_System::SYS_ISDEBUG) {

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(WorldMap, ThePartyTravelsOnlyToOpenNeighbours) {
-    constexpr Point RIGHT_ARROW = {496, 224};
+    constexpr Point RIGHT_ARROW = {524, 196}; // beside its disc, but within its button
     show(CH5_SNOW2);
     rig.click(RIGHT_ARROW);
     EXPECT_TRUE(rig.shows("ENTER"));
