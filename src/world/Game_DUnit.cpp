@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-bool Game_DUnit::collision(const Game_DUnit& other, int inset) const {
-    return &other != this && getSRight() - inset >= other.getSLeft() && getSLeft() + inset <= other.getSRight() &&
-           getSBottom() - inset >= other.getSTop() && getSTop() + inset <= other.getSBottom();
+bool Game_DUnit::collision(const Game_DUnit& other) const {
+    return &other != this && getSRight() >= other.getSLeft() && getSLeft() <= other.getSRight() &&
+           getSBottom() >= other.getSTop() && getSTop() <= other.getSBottom();
 }
 
 int Game_DUnit::calDistance(const Game_DUnit& other) const {

@@ -33,8 +33,8 @@ public:
     int getSTop() const { return y; }
     int getSBottom() const { return y + myHeight; }
 
-    /// Whether the boxes touch, this one shrunk by `inset` on every side. Edges that meet count.
-    bool collision(const Game_DUnit& other, int inset = 0) const;
+    /// Whether the boxes touch. Edges that meet count.
+    bool collision(const Game_DUnit& other) const;
     /// From corner to corner.
     int calDistance(const Game_DUnit& other) const;
 

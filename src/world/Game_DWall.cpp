@@ -22,3 +22,8 @@ std::optional<Rect> Game_DWall::visiblePart() const {
     return art.intersected(
         {-position().x, -position().y, Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT});
 }
+
+bool Game_DWall::hides(const Game_DUnit& unit) const {
+    return !mc().empty() && unit.y < y && unit.getSBottom() > y - RISE && unit.getSRight() > getSLeft() &&
+           unit.getSLeft() < getSRight();
+}

@@ -12,6 +12,8 @@ public:
 
     /// The part of the clip that shows, in its own coordinates; none for a piece that shows whole.
     std::optional<Rect> visiblePart() const;
+    /// Whether the unit stands just behind it, where its art rises above its box.
+    bool hides(const Game_DUnit& unit) const;
 
 private:
     bool isCorner;

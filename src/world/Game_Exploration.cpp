@@ -96,7 +96,7 @@ void Game_Exploration::setRoom(bool rndSpawn) {
     myDoor = doorHere();
     myChest.reset();
 
-    int level = party().getDungeonEnemyDataOn(myCell.getX(), myCell.getY());
+    int level = getCellValue();
     if (level >= DB_Treasure::TREASURE)
         myChest.emplace(DB_Treasure::getTreasure(std::exchange(level, Party_Floor::ROOM_EMPTY)));
     else if (level == Party_Floor::ROOM_EMPTY && rndSpawn && DB_Dungeon::checkSpawn(myDungeonNum) &&
@@ -106,6 +106,10 @@ void Game_Exploration::setRoom(bool rndSpawn) {
 
     myObserver.onRoom();
     checkCutscene();
+}
+
+int Game_Exploration::getCellValue() const {
+    return party().getDungeonEnemyDataOn(myCell.getX(), myCell.getY());
 }
 
 Game_Room Game_Exploration::roomOf(const Game_DCell& cell) const {

@@ -42,6 +42,9 @@ public:
     /// One frame, with the pointer at this point of the room.
     void update(Point pointer);
 
+    /// Puts the pad that offers the way back to town into a room of this floor.
+    void createWarpCell() { myDungeon.createWarpCell(); }
+
     /// While the pointer is held the hero walks toward it. A pause and a new room both let go.
     void holdPointer(bool held) { bPointerHeld = held && !isPaused(); }
     /// Nothing unpauses a room that is being left.
@@ -64,6 +67,8 @@ public:
     int getFloorNum() const { return myFloorNum; }
     const Game_Dungeon& getDungeon() const { return myDungeon; }
     const Game_DCell& getCell() const { return myCell; }
+    /// What the floor's grid holds for this room: an enemy tier, or a chest's id.
+    int getCellValue() const;
     bool inStartCell() const { return myCell == myDungeon.getStartCell(); }
     bool inEndCell() const { return myCell == myDungeon.getEndCell(); }
     DungeonSpot spot() const;

@@ -5,9 +5,11 @@
 #include "world/Camera.h"
 #include "world/Game_Exploration.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr int FRAMES_PER_DEPTH_SORT = 30;
+constexpr double GLIMPSE_ALPHA = 0.5;
 /// Where a camera that follows keeps the hero.
 constexpr Point HERO_ON_SCREEN = {384, 208};
 
@@ -15,7 +17,7 @@ constexpr Point HERO_ON_SCREEN = {384, 208};
 
 DungeonView::DungeonView(const Game_Exploration& exploration) : myExploration(exploration) {
     y = -FIRST_ROW;
-    add<Clip>("mcDungeonCover");
+    takesPointer = false;
     layerRooms = add<Node>();
 }
 
@@ -33,13 +35,17 @@ void DungeonView::showRoom() {
         openChest();
 
     myEnemies.clear();
-    for (const Game_DEnemy& enemy : myExploration.getEnemyArray()) {
-        myEnemies.push_back(myRoom->addUnit(enemy));
-        myEnemies.back()->visible = enemy.x <= Game_System::ROOM_PIXEL_WIDTH;
-    }
-    myHero = myRoom->addUnit(myExploration.getHero());
-    follow();
-    myRoom->sortByDepth();
+    for (const Game_DEnemy& enemy : myExploration.getEnemyArray())
+        myEnemies.push_back(addFigure(enemy));
+    myHero = addFigure(myExploration.getHero());
+    update();
+}
+
+DungeonView::Figure DungeonView::addFigure(const Game_DChar& unit) {
+    Figure figure = {myRoom->addUnit(unit), myRoom->addGlimpse(unit)};
+    // Those who only join the battle wait outside the room.
+    figure.body->visible = unit.x <= Game_System::ROOM_PIXEL_WIDTH;
+    return figure;
 }
 
 void DungeonView::showNeighbours() {
@@ -56,23 +62,27 @@ void DungeonView::showNeighbours() {
 }
 
 void DungeonView::update() {
-    follow();
-    if (myFrames++ % FRAMES_PER_DEPTH_SORT == 0)
-        myRoom->sortByDepth();
-}
-
-void DungeonView::follow() {
     const Game_DHero& hero = myExploration.getHero();
-    myHero->follow(hero);
-    myHero->mc().alpha = hero.getAlpha();
+    follow(myHero, hero, hero.getAlpha());
     for (std::size_t i = 0; i < myEnemies.size(); ++i)
-        myEnemies[i]->follow(myExploration.getEnemyArray()[i]);
+        follow(myEnemies[i], myExploration.getEnemyArray()[i]);
+    myRoom->sortByDepth();
     if (Game_System::opCamera != CAMERA_FIXED)
         moveTo(HERO_ON_SCREEN - hero.position());
 }
 
+void DungeonView::follow(const Figure& figure, const Game_DChar& unit, double alpha) const {
+    figure.body->follow(unit);
+    figure.body->mc().alpha = alpha;
+    figure.glimpse->follow(unit);
+    figure.glimpse->alpha = alpha * GLIMPSE_ALPHA;
+    // One without a destination bars the room, and its box reaches walls that its figure is nowhere near.
+    const auto hides = [&unit](const Game_DWall& wall) { return wall.hides(unit); };
+    figure.glimpse->visible = unit.destination() && std::ranges::any_of(myExploration.getRoom().walls, hides);
+}
+
 void DungeonView::emote(std::size_t enemy, Game_DEnemy::Emote emote) {
-    UnitSprite& sprite = *myEnemies.at(enemy);
+    UnitSprite& sprite = *myEnemies.at(enemy).body;
     switch (emote) {
     case Game_DEnemy::Emote::Exclamation: sprite.emote("animEmoteExclamation"); break;
     case Game_DEnemy::Emote::Anger: sprite.emote("animEmoteAnger"); break;

@@ -25,14 +25,20 @@ public:
     void showLocked();
 
 private:
+    /// Someone who walks. A wall is as high as a small enemy, so he shows faintly through one that he stands behind.
+    struct Figure {
+        Ref<UnitSprite> body;
+        Ref<UnitSprite> glimpse;
+    };
+
     void showNeighbours();
-    void follow();
+    Figure addFigure(const Game_DChar& unit);
+    void follow(const Figure& figure, const Game_DChar& unit, double alpha = 1) const;
 
     const Game_Exploration& myExploration;
     Ref<Node> layerRooms;
     Ref<RoomView> myRoom;
-    Ref<UnitSprite> myHero;
-    std::vector<Ref<UnitSprite>> myEnemies;
+    Figure myHero;
+    std::vector<Figure> myEnemies;
     Ref<UnitSprite> myChest;
-    int myFrames = 0;
 };

@@ -12,6 +12,8 @@ public:
     /// For what lies flat beneath everyone, such as a door or a chest.
     Ref<UnitSprite> addToFloor(const Game_DUnit& unit) { return layerBG->add<UnitSprite>(unit); }
     Ref<UnitSprite> addUnit(const Game_DUnit& unit) { return layerUnit->add<UnitSprite>(unit); }
+    /// A second figure for a unit, which no wall covers.
+    Ref<UnitSprite> addGlimpse(const Game_DUnit& unit) { return layerSFX->add<UnitSprite>(unit); }
     /// Draws what stands lower in the room over what stands higher.
     void sortByDepth();
 

@@ -2,7 +2,6 @@
 
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "ui/Game_Object_Float.h"
 #include "ui/Screens.h"
@@ -26,9 +25,8 @@ constexpr Point ITEM_OFFSET = {-96, -32};
 
 Scene_Dungeon::Scene_Dungeon(const DungeonSpot& spot, bool enData) : myExploration(spot, enData, *this) {
     // Wherever the camera has moved the room, a press that no button takes is meant for it.
-    const auto ground = add<Shape>(Stage::SCREEN, 0x000000, 0);
+    const auto ground = add<Clip>("mcDungeonCover");
     layerGame = add<DungeonView>(myExploration);
-    layerGame->takesPointer = false;
     createInterface();
 
     playMusic();
@@ -205,8 +203,7 @@ Ref<Node> Scene_Dungeon::nextScene() const {
     switch (myExploration.exitState()) {
     case Game_Exploration::EXITTOBATTLE: return screens.battle(myExploration.encounter());
     case Game_Exploration::EXITTOTOWN: return screens.town(node);
-    case Game_Exploration::EXITTOLOCKPICK:
-        return screens.lockpick(myExploration.getChest().value().getTreasure().id, myExploration.spot());
+    case Game_Exploration::EXITTOLOCKPICK: return screens.lockpick(myExploration.getCellValue(), myExploration.spot());
     default: break;
     }
     if (const auto floor = myExploration.floorBeyondDoor())

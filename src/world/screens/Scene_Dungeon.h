@@ -35,6 +35,7 @@ public:
     void runDebugMenu();
     void destroyMenu();
 
+    void createWarpCell() { myExploration.createWarpCell(); }
     void useTownPortal() { myExploration.leave(Game_Exploration::EXITTOMAP); }
     void startLockpick() { myExploration.leave(Game_Exploration::EXITTOLOCKPICK); }
 

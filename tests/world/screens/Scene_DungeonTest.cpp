@@ -3,6 +3,7 @@
 #include "playtest/Explorer.h"
 #include "support/OnScreen.h"
 #include "units/SpellIds.h"
+#include "world/Camera.h"
 
 namespace {
 
@@ -85,6 +86,35 @@ TEST_F(Dungeon, ADoorLeadsToTheNextFloorAndBack) {
     Explorer(rig).walkTo(Explorer::Goal::StartDoor);
     rig.until("Evil Cave Floor 1");
     EXPECT_TRUE(rig.find<Scene_Dungeon>()->exploration().inEndCell());
+}
+
+TEST_F(Dungeon, AFollowingCameraKeepsTheHeroInTheMiddleFromRoomToRoom) {
+    for (const int camera : {CAMERA_FOLLOW, CAMERA_WIDE}) {
+        Game_System::opCamera = camera;
+        const Game_Exploration& walk = enter({CH5_SNOW2});
+        for (const double pointerX : {100, 700, 700}) { // into the next room, back, and out by the door
+            rig.press({pointerX, 208});
+            rig.wait(140);
+            rig.release();
+            EXPECT_EQ(walk.inStartCell(), pointerX == 700);
+        }
+        EXPECT_EQ(walk.exitState(), Game_Exploration::EXITMINUS);
+        EXPECT_EQ(dungeon->roomToScreen(walk.getHero().position()), (Point{384, 208}));
+    }
+}
+
+TEST_F(Dungeon, TheWarpPadAsksBeforeItLeadsOut) {
+    const Game_Exploration& walk = enter({CH5_SNOW2, 1, 1, 0, 352, 340});
+    dungeon->createWarpCell();
+    for (const char* answer : {"No", "Yes"}) {
+        EXPECT_FALSE(walk.isPaused());
+        rig.press({340, 200});
+        rig.until("Warp back to town?");
+        rig.release();
+        rig.click(answer);
+    }
+    EXPECT_EQ(walk.exitState(), Game_Exploration::EXITTOMAP);
+    rig.until("ENTER");
 }
 
 } // namespace
