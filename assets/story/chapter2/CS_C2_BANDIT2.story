@@ -4,7 +4,7 @@
 d> angry: Hey! Who's there? Show yourself! [voice v_d_conv_angryhey]
 (bandit?)<: Show myself? I am the shadow of a shadow! No living eye has ever beheld me!
 (bandit?)<: Am I above you? Am I beneath you? Am I, perhaps, the very air you breathe?
-lina>: You're behind the barrel.
+lina>: You're behind the barrel. [outR d]
 (bandit?)<: ...
 (bandit?)<: There are many barrels in this world.
 (bandit?)<: Stop pointing. That could be anybody's hat.

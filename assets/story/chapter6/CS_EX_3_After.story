@@ -24,7 +24,7 @@ d> shocked: No! She's still in there! Please!
 z?<: Yes. She is. I ought to finish you as well, but I pay what I owe, and you killed the Dargon King for me.
 z?< smug: Your lives are your wage. We are now even. Do not apply for further work.
 d> sad: Wait... Who are you? Why would a dragon do this?
-d> sad: Gone. And the portal with him. We said we would guard it. We promised her. [outL z; music musCutSad; voice v_d_conv_ugh]
+d> sad: Gone. And the portal with him. We said we would guard it. We promised her. [at orc-tower-shut; outL z; music musCutSad; voice v_d_conv_ugh]
 lina> sad: Ow. Everybody shout if you're dead. ...I never even saw him move.
 kaz> sad: {mari}. Open your eyes. That is an order. ...Please.
 mari> sad: I'm okay. My hat took most of it. But Zozizu... it's so quiet.

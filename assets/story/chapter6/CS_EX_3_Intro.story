@@ -1,5 +1,5 @@
 # Orc Tower, the first room.
-[at orc-tower; intro]
+[at orc-tower-shut; intro]
 unseen<: INTRUDERS. THIS TOWER HAS A MASTER. LEAVE ON YOUR LEGS, OR LEAVE WITHOUT THEM. [shake 10 5]
 mari> shocked: Eep! It had two voices! One was inside the other one! [voice v_m_eep]
 d> sad: That is another hybrid. A much stronger one.

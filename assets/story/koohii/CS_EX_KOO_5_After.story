@@ -1,5 +1,5 @@
 # Doom Lair, after the boss.
-[at doom-lair; intro; music musCutSad]
+[at doom-lair; stand koohii<; pose koohii rest; intro; music musCutSad]
 lina> shocked: Koohii! She's shrinking. Let me through, let me through!
 lina> sad: Koohii? Come on. Get up and call me something.
 lina> sad: She's so light. She's not moving. Why isn't she moving?
@@ -8,7 +8,7 @@ lina> sad: I said it was to protect you. But I was scared you'd pick the crystal
 lina> sad: So I left you alone with the one thing it kept telling you. And I made it true.
 lina> sad: You can have the bottom bunk. You can be the greatest thief in the world. I'll be second.
 lina> sad: Just wake up. Please. I've brought two buns.
-koohii< angry: ...You're dripping on me. [music musCutNormal]
+koohii< angry: ...You're dripping on me. [inR koohii; music musCutNormal]
 lina> happy: KOOHII! You're alive! You're tiny! You're perfect!
 koohii< angry: Get off! I'm average! And don't think this makes us friends, just because you said all that. Which I didn't hear.
 lina> smug: Not even the part about the bottom bunk?

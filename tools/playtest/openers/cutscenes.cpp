@@ -24,4 +24,16 @@ const Opener cutscene("cutscene NAME [PAGE]", [](Rig& rig, const Arguments& args
 
 const Opener talk("talk NAME", [](Rig&, const Arguments& args) { openInAGame<Window_NPC>(args.word(0)); });
 
+/// Turns the pages at a quick reader's pace, and lets a movie or the credits run out.
+void watch(Rig& rig, const std::string& name) {
+    const auto scene = openInAGame<Scene_Dialogue>(name);
+    while (scene->parent()) {
+        rig.wait(FRAMES_PER_SECOND);
+        rig.click(Point{752, 400});
+    }
+}
+
+const BusyMoment opening("opening", [](Rig& rig) { watch(rig, "CS_C1_INTRO"); });
+const BusyMoment ending("ending", [](Rig& rig) { watch(rig, "CS_C5_Abyss2"); });
+
 } // namespace
