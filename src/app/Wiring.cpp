@@ -15,6 +15,9 @@
 #include "minigames/defence/screens/Scene_Rts_Handler.h"
 #include "minigames/fishing/screens/Scene_Fishing.h"
 #include "minigames/match/screens/Scene_Match_Handler.h"
+#include "minigames/pathpuzzle/screens/Scene_Lockpick.h"
+#include "minigames/pet/screens/Game_Pet_Effect.h"
+#include "minigames/pet/screens/Scene_Pet.h"
 #include "minigames/snowboard/screens/Scene_Ski_Handler.h"
 #include "runtime/display/Node.h"
 #include "talents/screens/Window_Menu_Tree.h"
@@ -71,6 +74,10 @@ Screens wireScreens() {
     screens.defence = factory<Scene_Rts_Handler>;
 
     // small games
+    screens.pet = factory<Scene_Pet>;
+    screens.petIcon = Game_Pet::iconize;
+    screens.petEffect = factory<Game_Pet_Effect>;
+    screens.lockpick = factory<Scene_Lockpick>;
     screens.fishing = factory<Scene_Fishing>;
     screens.gemMatch = factory<Scene_Match_Handler>;
     screens.snowboard = factory<Scene_Ski_Handler>;

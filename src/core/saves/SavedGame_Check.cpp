@@ -8,7 +8,7 @@
 #include "minigames/cards/DB_Card.h"
 #include "minigames/cards/DB_Card_Opponent.h"
 #include "minigames/fishing/DB_Fish.h"
-#include "minigames/pet/PetIds.h"
+#include "minigames/pet/DB_Pet.h"
 #include "talents/DB_Talent.h"
 #include "town/DB_Events.h"
 #include "units/DB_Spells.h"
@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int MAX_LIMIT = 3;
-constexpr int LAST_PET_PART = 10;
 constexpr int LAST_DEFENCE_LEVEL = 7;
 
 constexpr auto within(int first, int last) {
@@ -89,7 +88,7 @@ void checkProgress(const Game_Hero_Data& data) {
 
 void checkMinigames(const Game_Hero_Data& data) {
     const auto isCardOrNone = [](int id) { return id == DB_Card::NO_CARD || DB_Card::isCard(id); };
-    checkEach(data.getArrPet(), within(0, LAST_PET_PART), "the pet's parts");
+    checkEach(data.getArrPet(), within(0, DB_Pet::LAST_PART), "the pet's parts");
     checkEach(data.getArrRTS(), within(0, LAST_DEFENCE_LEVEL), "the defence level");
     checkEach(data.getArrFish(), DB_Fish::isRare, "the fish caught");
     checkEach(data.getDeck(), isCardOrNone, "deck");

@@ -13,9 +13,9 @@ namespace DB_Pet {
 namespace {
 
 constexpr int IDS_PER_SLOT = EYES0 - BODY0;
-constexpr int LAST_PART = BODY10 - BODY0;
 constexpr int PART_PRICE = 100;
 constexpr const char* slotNames[] = {"Body", "Eyes", "Mouth", "Hat", "Accessory"};
+constexpr const char* slotPictures[] = {"mcPetBody", "mcPetEyes", "mcPetMouth", "mcPetHat", "mcPetHand"};
 
 /// The pet hits for a multiple of the HP base of a stat rank, and so keeps pace with the enemies.
 struct LevelRow {
@@ -40,15 +40,15 @@ int numberOf(int id) {
     return (id - BODY0) % IDS_PER_SLOT;
 }
 
-std::vector<int> ownedNumbers(int firstId) {
-    std::vector<int> numbers;
-    for (const Game_Inventory part : Game_System::Hero_Data->getInvPet())
-        if (slotOf(part.id) == slotOf(firstId))
-            numbers.push_back(numberOf(part.id));
-    return numbers;
+} // namespace
+
+std::string slotName(Slot slot) {
+    return slotNames[slot];
 }
 
-} // namespace
+std::string partPicture(Slot slot, int number) {
+    return slotPictures[slot] + std::to_string(number);
+}
 
 bool exists(int id) {
     return id == PET_UNLOCK || (DB_Object::getType(id) == DB_Object::tPET && numberOf(id) <= LAST_PART);
@@ -71,26 +71,14 @@ void initPetItems() {
         Game_System::Hero_Data->addInventory({id, 1});
 }
 
-std::vector<int> body() {
-    std::vector<int> numbers = ownedNumbers(BODY0);
-    std::ranges::sort(numbers);
+std::vector<int> ownedParts(Slot slot) {
+    std::vector<int> numbers;
+    for (const Game_Inventory part : Game_System::Hero_Data->getInvPet())
+        if (slotOf(part.id) == slot)
+            numbers.push_back(numberOf(part.id));
+    if (slot == BODY)
+        std::ranges::sort(numbers);
     return numbers;
-}
-
-std::vector<int> eyes() {
-    return ownedNumbers(EYES0);
-}
-
-std::vector<int> mouth() {
-    return ownedNumbers(MOUTH0);
-}
-
-std::vector<int> hat() {
-    return ownedNumbers(HAT0);
-}
-
-std::vector<int> hand() {
-    return ownedNumbers(HAND0);
 }
 
 int getPetLevel() {

@@ -138,8 +138,6 @@ void Scene_Town::sleep() {
 }
 
 void Scene_Town::runPet() {
-    if (!Screens::get().pet)
-        return;
     addChild(*Screens::get().pet(this, [this] {
         refreshGold();
         createPetButton(); // it may have been dressed anew, and its gifts collected

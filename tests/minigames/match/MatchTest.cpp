@@ -100,7 +100,7 @@ TEST_F(GemBoard, AResetDropsTheSelectionAndTheSwapOnTrial) {
     EXPECT_EQ((board.grid()[{4, 4}].serial), serial);
 }
 
-TEST_F(GemBoard, EachPassOfACascadeScoresByItselfUntilNoMoveIsLeft) {
+TEST_F(GemBoard, EachPassOfACascadeScoresByItselfEvenWhenPaused) {
     deal(MODE_CLASSIC, {{0, 0}, {0, 1}, {1, 2}});
     queue({4, 4, 4, 3, 4, 5});
     swap({0, 2}, {1, 2});
@@ -111,8 +111,16 @@ TEST_F(GemBoard, EachPassOfACascadeScoresByItselfUntilNoMoveIsLeft) {
     board.runPause(true);
     step(60);
     EXPECT_EQ(scores, (std::vector{3, 3, 0}));
-    EXPECT_EQ(board.noMoreMoves(), !board.grid().lookForPossibles());
+    EXPECT_FALSE(board.noMoreMoves());
     EXPECT_FALSE(board.takesClicks());
+}
+
+TEST_F(GemBoard, SaysWhenTheLastMoveHasBeenMade) {
+    deal(MODE_CLASSIC, {{0, 0}, {2, 0}, {3, 0}});
+    queue({3, 4, 5});
+    swap({0, 0}, {1, 0});
+    step(30);
+    EXPECT_TRUE(board.noMoreMoves());
 }
 
 TEST_F(GemBoard, InTheTimerModeAnLWaitsAndCountsItsCornerOnce) {

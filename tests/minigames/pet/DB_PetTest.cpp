@@ -29,8 +29,8 @@ TEST_F(Pet, OnlyBodiesAreListedInOrder) {
     initPetItems();
     for (const int id : {EYES5, BODY5, EYES2, BODY2})
         data().addInventory({id, 1});
-    EXPECT_EQ(eyes(), (std::vector{0, 1, 5, 2}));
-    EXPECT_EQ(body(), (std::vector{0, 1, 2, 5}));
-    EXPECT_EQ(hand(), (std::vector{0, 1}));
+    EXPECT_EQ(ownedParts(EYES), (std::vector{0, 1, 5, 2}));
+    EXPECT_EQ(ownedParts(BODY), (std::vector{0, 1, 2, 5}));
+    EXPECT_EQ(ownedParts(ACCESSORY), (std::vector{0, 1}));
     EXPECT_EQ(getItem(HAND10).getName(), "Pet Accessory 10");
 }

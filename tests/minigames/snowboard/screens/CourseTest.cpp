@@ -21,4 +21,13 @@ TEST_F(Course, AGoodRunDuringTheStoryEarnsGoldAndAdvancesTheQuest) {
     EXPECT_TRUE(rig.shows("EXIT"));
 }
 
+TEST_F(Course, ARunThatIsLeftCountsForNothing) {
+    Opener::named("snowboard")(rig, {"story"});
+    Opener::named("snowboard-ride")(rig, {"100"});
+    rig.click("EXIT");
+    EXPECT_FALSE(rig.shows("TIME:"));
+    EXPECT_EQ(data().getMainQuest(), DB_Events::MQ5_SKI);
+    EXPECT_EQ(data().getArrSkiTrack(1), 0);
+}
+
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/display/Node.h"
+#include "world/DungeonSpot.h"
+#include "world/Game_Treasure.h"
+
+/// Opens a guarded chest by its lock puzzle, and puts the party back in the room that it came from.
+class Scene_Lockpick : public Node {
+public:
+    Scene_Lockpick(int chest, const DungeonSpot& spot);
+
+private:
+    void pathWin();
+    void exitToDungeon();
+
+    Game_Treasure treasure;
+    DungeonSpot mySpot;
+};
