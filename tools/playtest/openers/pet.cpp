@@ -14,7 +14,8 @@ const Opener parts("pet-parts LAST_NUMBER", [](Rig&, const Arguments& args) {
             Game_System::Hero_Data->addInventory({id, 1});
 });
 
-const Opener pet("pet", [](Rig&, const Arguments&) { Game_System::scene().addChild(*Screens::get().pet(nullptr, {})); });
+const Opener pet("pet",
+                 [](Rig&, const Arguments&) { Game_System::scene().addChild(*Screens::get().pet(nullptr, {})); });
 
 const BusyMoment busy("pet", [](Rig& rig) {
     Opener::named("newgame")(rig, {});

@@ -60,7 +60,8 @@ Scene_Pet::Scene_Pet(Window_Base* town, std::function<void()> closed) : Window_B
 
 void Scene_Pet::createTabs() {
     for (const DB_Pet::Slot slot : DB_Pet::SLOTS) {
-        myTabs.push_back(makeButton(DB_Pet::slotName(slot), FIRST_TAB.x, FIRST_TAB.y + BUTTON * static_cast<int>(slot)));
+        myTabs.push_back(
+            makeButton(DB_Pet::slotName(slot), FIRST_TAB.x, FIRST_TAB.y + BUTTON * static_cast<int>(slot)));
         listen(*myTabs.back(), Pointer::Click, [this, slot] { selectSlot(slot); });
     }
 }

@@ -23,7 +23,8 @@ void Scene_Ski_Handler::init() {
         runTrack(1);
         return;
     }
-    put<Clip>("ski-summit")->add<Window_Ski_Menu>([this](int track) { runTrack(track); });
+    put<Clip>("ski-summit");
+    layerGame->add<Window_Ski_Menu>([this](int track) { runTrack(track); });
 }
 
 void Scene_Ski_Handler::runTrack(int track) {

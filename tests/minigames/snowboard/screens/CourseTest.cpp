@@ -19,6 +19,8 @@ TEST_F(Course, AGoodRunDuringTheStoryEarnsGoldAndAdvancesTheQuest) {
     rig.click("CONTINUE");
     EXPECT_TRUE(rig.shows("Best: " + DB_Data::parseTime(data().getArrSkiTrack(1))));
     EXPECT_TRUE(rig.shows("EXIT"));
+    rig.click("TRACK 2");
+    rig.until("TIME:");
 }
 
 TEST_F(Course, ARunThatIsLeftCountsForNothing) {
