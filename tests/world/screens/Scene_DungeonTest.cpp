@@ -117,4 +117,16 @@ TEST_F(Dungeon, TheWarpPadAsksBeforeItLeadsOut) {
     rig.until("ENTER");
 }
 
+TEST_F(Dungeon, TheLockPuzzleLeadsBackToItsChest) {
+    const DungeonSpot byTheChest = {CH1_CAVE1, 2, 0, 1, 368, 330};
+    enter(byTheChest);
+    dungeon->startLockpick();
+    rig.until("EXIT");
+    rig.click("EXIT");
+    rig.until("Evil Cave Floor 2");
+    const Game_Exploration& back = rig.find<Scene_Dungeon>()->exploration();
+    EXPECT_EQ(back.spot(), byTheChest);
+    EXPECT_FALSE(back.getChest().value().isOpen());
+}
+
 } // namespace
