@@ -2,6 +2,8 @@
 
 #include "runtime/Scheduler.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class T>
@@ -79,6 +81,11 @@ void Object::removeListeners(Object& source, const void* type) {
     for (const auto& listener : source.myListeners)
         if (listener->owner == this && (!type || listener->type == type))
             listener->active = false;
+}
+
+bool Object::hasListener(const void* type) const {
+    return std::ranges::any_of(myListeners,
+                               [type](const auto& listener) { return listener->type == type && listener->live(); });
 }
 
 void Object::callListeners(const void* type, const void* event) {

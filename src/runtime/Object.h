@@ -64,6 +64,12 @@ public:
     }
     void unlisten(Object& source) { removeListeners(source, nullptr); }
 
+    /// Whether anyone is listening for this type on this object.
+    template <class Event>
+    bool isHeard(const EventType<Event>& type) const {
+        return hasListener(&type);
+    }
+
     /// Calls the listeners that are on this object now, in the order they came, before it returns.
     template <class Event>
     void dispatch(const EventType<Event>& type, const Event& event = {}) {
@@ -109,6 +115,7 @@ protected:
 private:
     Handle addListener(Object& source, const void* type, std::function<void(const void*)> handler);
     void removeListeners(Object& source, const void* type);
+    bool hasListener(const void* type) const;
     void callListeners(const void* type, const void* event);
     void addFrameHandler(FrameHandler::Method method, std::function<void()> handler);
     void removeFrameHandler(FrameHandler::Method method);

@@ -100,9 +100,13 @@ void Rig::click(std::string_view wanted) {
 }
 
 void Rig::until(std::string_view wanted) {
-    for (int waited = 0; !shows(wanted); ++waited) {
-        if (waited == PATIENCE)
-            throw PlaytestFailure(quote(wanted) + " never appeared");
+    until(quote(wanted), [&] { return shows(wanted); });
+}
+
+void Rig::until(std::string_view what, const std::function<bool()>& hasCome, int patience) {
+    for (int waited = 0; !hasCome(); ++waited) {
+        if (waited == patience)
+            throw PlaytestFailure(std::string(what) + " never appeared");
         wait();
     }
 }

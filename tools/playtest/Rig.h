@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Game_System.h"
 #include "playtest/Registry.h"
 #include "runtime/Calendar.h"
 #include "runtime/Random.h"
@@ -52,6 +53,15 @@ public:
     // These throw PlaytestFailure when the text is not there, or does not come.
     void click(std::string_view wanted);
     void until(std::string_view wanted);
+    /// Runs frames until `hasCome`, and throws a PlaytestFailure that names `what` if it takes too many.
+    void until(std::string_view what, const std::function<bool()>& hasCome, int patience = PATIENCE);
+
+    /// The current scene if it is of this class, or null.
+    template <class T>
+    T* scene() {
+        const std::vector<Ref<Node>>& held = Game_System::scene().children();
+        return held.empty() ? nullptr : dynamic_cast<T*>(held.front().get());
+    }
 
     /// The topmost node of a class on the display, or null.
     template <class T>

@@ -103,8 +103,7 @@ void playScript(Rig& rig, std::istream& script, const std::string& scriptName) {
             if (const Arguments words = split(line); !words.empty())
                 Command::named(words.front())(rig, words.rest(1));
         } catch (const PlaytestFailure& failure) {
-            throw PlaytestFailure(scriptName + ":" + std::to_string(lineNumber) + ": " + line + "\n" + failure.what() +
-                                  "\nOn the screen:\n" + describeTexts(rig));
+            throw PlaytestFailure(scriptName + ":" + std::to_string(lineNumber) + ": " + line + "\n" + describeFailure(rig, failure));
         }
     }
 }
@@ -120,4 +119,8 @@ std::string describeTexts(Rig& rig) {
         lines += overflows ? "\" (cut off)\n" : "\"\n";
     }
     return lines;
+}
+
+std::string describeFailure(Rig& rig, const std::exception& failure) {
+    return failure.what() + ("\nOn the screen in frame " + std::to_string(rig.frames())) + ":\n" + describeTexts(rig);
 }

@@ -18,7 +18,7 @@ void run(Arguments args) {
     Rig rig(settings);
     try {
         verb(rig, args.rest(1));
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
         reportMissing(rig);
         throw;
     }
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     try {
         run({argv + 1, argv + argc});
         return EXIT_SUCCESS;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());
         return EXIT_FAILURE;
     }

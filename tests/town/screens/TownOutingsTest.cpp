@@ -11,7 +11,7 @@ using enum DB_Events::Id;
 class TownOutings : public Adventuring {
 protected:
     TownOutings() {
-        strengthenParty();
+        player.strengthenParty();
         data().setMainQuest(MQ1_DARGON);
         data().openMapNode(DB_Map::SMALLTOWN);
         Opener::named("town")(rig, {std::to_string(DB_Map::SMALLTOWN)});
@@ -29,8 +29,8 @@ TEST_F(TownOutings, AJobIsAcceptedCompletedAndPaid) {
 
     const int gold = data().getGold();
     Opener::named("dungeon")(rig, {std::to_string(DB_Map::CH1_FOREST1)});
-    settle();
-    clearDungeon();
+    player.settle();
+    player.clearDungeon();
     EXPECT_EQ(data().getSideQuest(), NO_QUEST);
     EXPECT_GE(data().getGold(), gold + 500);
     EXPECT_GE(data().numInventory(DB_Items::UPGRADE1), 15);
@@ -46,10 +46,10 @@ TEST_F(TownOutings, AnArenaEventIsFoughtToItsRewardAndEndsOnTheMap) {
     rig.click("Battle Arena");
     rig.click("Small Town Gang");
     rig.click("Battle!");
-    settle();
-    clearDungeon();
+    player.settle();
+    player.clearDungeon();
 
-    EXPECT_GE(attacks, 4 * 5);
+    EXPECT_GE(player.attacks(), 4 * 5);
     EXPECT_GT(data().getGold(), gold);
     EXPECT_TRUE(Game_System::achieved(DB_Achievements::ACH_ARENA1));
     ASSERT_TRUE(rig.find<Scene_Map>());

@@ -12,41 +12,34 @@ using MainRoad = Adventuring;
 
 TEST_F(MainRoad, FromANewGameThroughTheSmallForestAndBackByTheAutosave) {
     rig.restart();
-    rig.until("NEW GAME");
-    rig.wait(60);
-    rig.click("NEW GAME");
-    settle();
+    player.startNewGame();
     EXPECT_TRUE(rig.shows("Small Forest"));
     EXPECT_FALSE(rig.shows("Medium Forest"));
-    strengthenParty();
+    player.strengthenParty();
 
     rig.click("ENTER");
     rig.until("SKIP >");
-    settle();
+    player.settle();
     ASSERT_TRUE(Explorer(rig).walkTo(Enemy));
-    settle();
-    EXPECT_GT(attacks, 0);
-    clearDungeon();
+    player.settle();
+    EXPECT_GT(player.attacks(), 0);
+    player.clearDungeon();
     EXPECT_TRUE(rig.shows("Medium Forest"));
 
     rig.restart();
-    rig.until("LOAD GAME");
-    rig.wait(60);
-    rig.click("LOAD GAME");
-    rig.click("[AUTOSAVE]");
-    rig.click("YES");
-    rig.until("Medium Forest");
+    player.loadAutosave();
+    EXPECT_TRUE(rig.shows("Medium Forest"));
     EXPECT_EQ(rig.find<Scene_Map>()->getCurrNodeId(), CH1_FOREST1);
     EXPECT_EQ(data().getMainQuest(), DB_Events::MQ1_THIEF);
     EXPECT_TRUE(data().getTreasure(DB_Treasure::TR_FOREST1_1));
 }
 
 TEST_F(MainRoad, ADungeonOfEachStyleCanBeWalkedToItsLastDoor) {
-    strengthenParty();
+    player.strengthenParty();
     for (const int node : {CH1_TOWER1, FLAKE, CH4_FOREST1, CH1_BRIDGE1}) {
         Opener::named("dungeon")(rig, {std::to_string(node)});
-        settle();
-        clearDungeon();
+        player.settle();
+        player.clearDungeon();
         ASSERT_TRUE(rig.find<Scene_Map>()) << node;
         const Game_Dungeon floor = DB_Dungeon::generateDungeon(node, data().getCurrFloor(), false).value();
         EXPECT_EQ(data().getCurrFloor(), floor.getLastFloor());
