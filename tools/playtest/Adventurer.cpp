@@ -68,7 +68,8 @@ void Adventurer::strengthenParty() {
 }
 
 void Adventurer::settle() {
-    myRig.until("the end of a battle or a cutscene", [this] { return !playOn(); }, LONGEST_INTERRUPTION);
+    myRig.until(
+        "the end of a battle or a cutscene", [this] { return !playOn(); }, LONGEST_INTERRUPTION);
 }
 
 bool Adventurer::playOn() {

@@ -17,12 +17,21 @@ constexpr int LATEST_QUIT = 5 * FRAMES_PER_SECOND;
 /// A drag may end beyond the window.
 constexpr Rect DESK = {-50, -50, 900, 548};
 
-constexpr const char* words[] = {"a", "Ember", " ", "0", "-7", "{d}", "%s%n", "\"\\", "é漢😀", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr const char* words[] = {"a",   "Ember", " ",    "0",    "-7",
+                                 "{d}", "%s%n",  "\"\\", "é漢😀", "WWWWWWWWWWWWWWWWWWWWWWWW"};
 
 /// The compiler's name for a class begins with its length.
 std::string classOf(const Node& node) {
     const std::string name = typeid(node).name();
     return name.substr(name.find_first_not_of("0123456789"));
+}
+
+/// Whether a press there goes to something that fills the screen, as a dungeon's floor or a ski slope does.
+bool isSteeredAt(Point point) {
+    for (const Node* node = stage().hit(point); node; node = node->parent())
+        if (node->isHeard(Pointer::Press))
+            return node->boundsIn(stage()).encloses(Stage::SCREEN);
+    return false;
 }
 
 } // namespace
@@ -55,10 +64,14 @@ void Monkey::act() {
         void (Monkey::*action)();
     };
     constexpr Habit habits[] = {
-        {60, &Monkey::clickControl}, {8, &Monkey::clickDrawn}, {5, &Monkey::clickAnywhere},
-        {4, &Monkey::clickInOneFrame}, {8, &Monkey::hold}, {6, &Monkey::drag}, {4, &Monkey::type},
-        {1, &Monkey::goBack}, {1, &Monkey::lookAway}, {3, &Monkey::rest},
+        {60, &Monkey::clickControl}, {8, &Monkey::clickDrawn},
+        {5, &Monkey::clickAnywhere}, {4, &Monkey::clickInOneFrame},
+        {8, &Monkey::hold},          {6, &Monkey::drag},
+        {4, &Monkey::type},          {1, &Monkey::goBack},
+        {1, &Monkey::lookAway},      {3, &Monkey::rest},
     };
+    if (isSteeredAt(Stage::SCREEN.centre()) && below(10) < 8)
+        return roam();
     int roll = below(100);
     for (const Habit& habit : habits)
         if ((roll -= habit.percent) < 0)
@@ -87,6 +100,14 @@ void Monkey::clickInOneFrame() {
 
 void Monkey::hold() {
     myRig.press(pointIn(Stage::SCREEN));
+    myRig.wait(below(LONGEST_HOLD));
+    myRig.release();
+}
+
+/// Holds toward one of the sides, where a room has its ways out. Left to its habits it would never get past the menus.
+void Monkey::roam() {
+    constexpr Rect sides[] = {{0, 160, 96, 128}, {640, 160, 96, 128}, {304, 0, 128, 64}, {304, 384, 128, 64}};
+    myRig.press(pointIn(sides[below(std::size(sides))]));
     myRig.wait(below(LONGEST_HOLD));
     myRig.release();
 }

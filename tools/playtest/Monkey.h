@@ -23,6 +23,7 @@ private:
     void clickAnywhere() { myRig.click(pointIn(Stage::SCREEN)); }
     void clickInOneFrame();
     void hold();
+    void roam();
     void drag();
     void type();
     void goBack();

@@ -103,7 +103,8 @@ void playScript(Rig& rig, std::istream& script, const std::string& scriptName) {
             if (const Arguments words = split(line); !words.empty())
                 Command::named(words.front())(rig, words.rest(1));
         } catch (const PlaytestFailure& failure) {
-            throw PlaytestFailure(scriptName + ":" + std::to_string(lineNumber) + ": " + line + "\n" + describeFailure(rig, failure));
+            throw PlaytestFailure(scriptName + ":" + std::to_string(lineNumber) + ": " + line + "\n" +
+                                  describeFailure(rig, failure));
         }
     }
 }

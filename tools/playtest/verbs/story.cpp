@@ -16,7 +16,10 @@ struct QuestName {
     std::string_view name;
 };
 
-#define NAMED(id) QuestName{id, #id}
+#define NAMED(id)                                                                                                      \
+    QuestName {                                                                                                        \
+        id, #id                                                                                                        \
+    }
 // clang-format off
 constexpr QuestName questNames[] = {
     NAMED(MQ1_INTRO), NAMED(MQ1_FOREST1), NAMED(MQ1_THIEF), NAMED(MQ1_SMALLTOWN), NAMED(MQ1_DARGON), NAMED(MQ1_DODIR),
