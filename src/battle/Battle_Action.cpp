@@ -237,10 +237,10 @@ void Battle_Action::showFallen(const Battle_Field::Units& livingEnemies) const {
         my.view.pose(*hero, hero->isDead() ? Pose::Death : Pose::Stand);
 
     for (const Game_Enemy& enemy : my.field.enemies()) {
-        if (!enemy.isDead() || std::ranges::count(livingEnemies, &enemy) == 0) {
+        if (!enemy.isDead())
             my.view.pose(enemy, Pose::Stand);
+        if (!enemy.isDead() || std::ranges::count(livingEnemies, &enemy) == 0)
             continue;
-        }
         if (enemy.getNextForm() == -1)
             my.view.pose(enemy, Pose::Death);
         Game_System::feedback()->playSound(enemy.isBoss() ? "Sound_BossDeath" : "Sound_MonsterDeath");

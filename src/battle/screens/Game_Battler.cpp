@@ -7,6 +7,7 @@
 #include "ui/Game_Battle_CombatText.h"
 #include "units/Game_Unit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,14 +20,17 @@ constexpr double BLINDS_SECONDS = 1;
 constexpr double DEATH_FADE_SECONDS = 1.2;
 constexpr double RECOIL = 10;
 
-/// The bar floats just over the head, but never so high that the top row's numbers slip under the party's panels.
+// On the screen: any higher and a bar's number slips under the party's panels, any lower and icons under the commands.
+constexpr double HIGHEST_BAR = 78;
+constexpr double COMMANDS_TOP = 352;
+
 constexpr double BAR_CLEARANCE = 7;
-constexpr double HIGHEST_BAR = -66;
 constexpr double HP_TEXT_HEIGHT = 16;
 constexpr double LARGE_BODY = 192;
 /// Takes a click wherever the drawing has a gap.
 constexpr Rect CLICK_AREA = {-40, -40, 80, 80};
-constexpr Rect KEY_BOX = {-18, 36, 36, 20};
+constexpr Rect KEY_BOX = {-18, -14, 36, 20};
+constexpr double USUAL_FEET = 50;
 
 constexpr int ICONS_PER_ROW = 4;
 constexpr int ICON_SIZE = 24;
@@ -36,7 +40,8 @@ constexpr double POISON_TINT_AMOUNT = 0.25;
 
 } // namespace
 
-Game_Battler::Game_Battler(Game_Unit& unit, int heroID) : myUnit(unit), myVoice(heroID) {
+Game_Battler::Game_Battler(Game_Unit& unit, int heroID, Place place) : myUnit(unit), myVoice(heroID), myPlace(place) {
+    moveTo(place.home);
     hitAsWhole = true;
     mcStatusEffect->takesPointer = false;
     takeBody();
@@ -46,8 +51,18 @@ void Game_Battler::takeBody() {
     mcBattler = make<Clip>(myUnit.getBattlerGraphic());
     mcBattler->tintColour = POISON_TINT;
     myFigure->addChildAt(*mcBattler, 0);
+    if (myPlace.room)
+        fitBody(*myPlace.room);
+    myBodyBounds = mcBattler->boundsIn(*this);
     myUnit.setBattler(myLink);
     myUnit.showStatuses();
+}
+
+void Game_Battler::fitBody(const Rect& room) {
+    mcBattler->setScale(std::min({1.0, room.width / mcBattler->width(), room.height / mcBattler->height()}));
+    const Rect body = mcBattler->boundsIn(*this);
+    mcBattler->moveTo(std::max(room.x - body.x, 0.0) + std::min(room.right() - body.right(), 0.0),
+                      std::max(room.y - body.y, 0.0) + std::min(room.bottom() - body.bottom(), 0.0));
 }
 
 void Game_Battler::changeBattler() {
@@ -57,11 +72,6 @@ void Game_Battler::changeBattler() {
     animStatus = Pose::Stand;
     if (isShowingHP())
         showHP();
-}
-
-void Game_Battler::setPos(Point home) {
-    myPos = home;
-    moveTo(home);
 }
 
 bool Game_Battler::strike(Pose pose, std::string_view label) {
@@ -113,7 +123,7 @@ void Game_Battler::waitAttack() {
     if (waitAttackCtr-- > 0)
         return;
     offFrame(&Game_Battler::waitAttack);
-    runTo(myPos, "back");
+    runTo(myPlace.home, "back");
 }
 
 Tween Game_Battler::runTo(Point goal, std::string_view label) {
@@ -157,12 +167,30 @@ void Game_Battler::offer(int key) {
         strike(Pose::SelectDeath, "selectdeath");
     else
         strike(Pose::Select, "select");
-    myUnderEffect->add<Clip>(mcBattler->height() >= LARGE_BODY ? "sprBattlerBoxLarge" : "sprBattlerBoxMed");
+    addTargetBox();
+    addKey(key);
+    handCursor = true;
+}
+
+void Game_Battler::addTargetBox() {
+    const auto box =
+        myUnderEffect->add<Clip>(myBodyBounds.height >= LARGE_BODY ? "sprBattlerBoxLarge" : "sprBattlerBoxMed");
+    // A body between the two sizes would hide the smaller one.
+    if (const double growth = std::max(myBodyBounds.width, myBodyBounds.height) / box->width(); growth > 1) {
+        box->setScale(growth);
+        box->moveTo(myBodyBounds.centre());
+    }
     myUnderEffect->add<Shape>(CLICK_AREA, 0, 0);
+}
+
+void Game_Battler::addKey(int key) {
     myKey = add<Node>();
+    myKey->y = std::max(myBodyBounds.bottom(), USUAL_FEET);
+    // It goes below status icons that have been moved up to the feet.
+    if (mcStatusEffect->y < 0)
+        myKey->y = std::max(myKey->y, iconsFloor() - KEY_BOX.y);
     myKey->add<Picture>("target-key", KEY_BOX.x, KEY_BOX.y);
     myKey->add<Window_Text>("[" + std::to_string(key) + "]", KEY_BOX, Window_Text::CENTER);
-    handCursor = true;
 }
 
 void Game_Battler::withdraw() {
@@ -187,7 +215,8 @@ void Game_Battler::showHP() {
         myHP = myFigure->add<Clip>("mcBarHPThin");
         myHPtext = myFigure->add<Window_Text>("", 0, 0, myHP->width(), HP_TEXT_HEIGHT);
     }
-    myHP->moveTo(-myHP->width() / 2, std::max(std::trunc(mcBattler->bounds().y) - BAR_CLEARANCE, HIGHEST_BAR));
+    myHP->moveTo(-myHP->width() / 2,
+                 std::max(std::trunc(myBodyBounds.y) - BAR_CLEARANCE, HIGHEST_BAR - myPlace.home.y));
     myHPtext->moveTo(myHP->x, myHP->y - HP_TEXT_HEIGHT);
     myUnit.showHP();
 }
@@ -201,16 +230,23 @@ void Game_Battler::updateHP(int percent, int hp) {
         myFigure->add<Game_Bar_Animate>(change, percent * myHP->width() / 100, myHP->x, myHP->y);
 }
 
+double Game_Battler::iconsFloor() const {
+    const double aboveCommands = COMMANDS_TOP - myPlace.home.y;
+    // Outside its room they would seem to belong to whoever stands below.
+    return myPlace.room ? std::min(aboveCommands, myPlace.room->bottom() - BAR_CLEARANCE) : aboveCommands;
+}
+
 void Game_Battler::showStatusEffects(const std::vector<Game_Inventory>& statuses) {
     mcStatusEffect->removeAllChildren();
     const int count = static_cast<int>(statuses.size());
     const int lift = count / 3 * ICON_SIZE / 2;
     for (int i = 0; i < count; ++i) {
         const int row = i / ICONS_PER_ROW;
-        mcStatusEffect->add<Picture>(DB_StatusEffects::getStatusIcon(statuses[i].id),
-                                     FIRST_ICON.x + i % ICONS_PER_ROW * ICON_SIZE,
-                                     FIRST_ICON.y + row * ICON_SIZE - lift);
+        if (const auto icon = DB_StatusEffects::getStatusIcon(statuses[i].id); !icon.empty())
+            mcStatusEffect->add<Picture>(icon, FIRST_ICON.x + i % ICONS_PER_ROW * ICON_SIZE,
+                                         FIRST_ICON.y + row * ICON_SIZE - lift);
     }
+    mcStatusEffect->y = std::min(iconsFloor() - mcStatusEffect->bounds().bottom(), 0.0);
     mcBattler->tint = myUnit.hasStatus(DB_StatusEffects::POISON) ? POISON_TINT_AMOUNT : 0;
 }
 

@@ -14,14 +14,20 @@ class Game_Unit;
 /// with a fade or a box where the body has no such label.
 class Game_Battler : public Node, public UnitView {
 public:
+    struct Place {
+        Point home;
+        /// Around `home`. A body too large for it is drawn smaller.
+        std::optional<Rect> room{};
+    };
+
     /// `heroID` chooses the voice.
-    Game_Battler(Game_Unit& unit, int heroID);
+    Game_Battler(Game_Unit& unit, int heroID, Place place);
 
     Game_Unit& getUnit() const { return myUnit; }
     /// Its home, which it leaves only to strike.
-    Point getPos() const { return myPos; }
-    void setPos(Point home);
-    Rect bodyBounds() const { return mcBattler->bounds(); }
+    Point getPos() const { return myPlace.home; }
+    /// What the body covers at rest, around its home.
+    Rect bodyBounds() const { return myBodyBounds; }
 
     /// Takes on the look of the unit's next form.
     void changeBattler();
@@ -57,6 +63,11 @@ private:
     enum class Pose { Stand, Attack, Charge, Cast, Death, Victory, Select, SelectDeath, Idle };
 
     void takeBody();
+    void fitBody(const Rect& room);
+    void addTargetBox();
+    void addKey(int key);
+    /// How far below its home status icons may reach.
+    double iconsFloor() const;
     /// Answers whether the pose is new and the body has no label for it.
     bool strike(Pose pose, std::string_view label);
     void attackEnemy();
@@ -69,7 +80,8 @@ private:
     /// What the unit's weak link watches. It owns nothing, and ends the link when the battler goes.
     std::shared_ptr<UnitView> myLink{this, [](UnitView*) {}};
     Battle_Voice myVoice;
-    Point myPos;
+    Place myPlace;
+    Rect myBodyBounds;
     Pose animStatus = Pose::Stand;
     int waitAttackCtr = 0;
 

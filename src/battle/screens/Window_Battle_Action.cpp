@@ -118,7 +118,16 @@ void Window_Battle_Action::runCommandOver(int command) {
     wUI.getHelpText().setText(std::string(row.caption).append(": ").append(row.help));
 }
 
+bool Window_Battle_Action::acceptClick() {
+    if (myDoubleClick.isSecondHalf())
+        return false;
+    myDoubleClick.begin();
+    return true;
+}
+
 void Window_Battle_Action::runCommand(int command) {
+    if (!acceptClick())
+        return;
     showPrompts(false);
     myItemNum.reset();
     switch (command) {
@@ -130,6 +139,8 @@ void Window_Battle_Action::runCommand(int command) {
 }
 
 void Window_Battle_Action::runCancel() {
+    if (!acceptClick())
+        return;
     Game_System::playSoundCancel();
     closeList();
     removeTargetableBattlers();
@@ -160,7 +171,7 @@ void Window_Battle_Action::showList(Ref<Frame> list, bool ofItems) {
         if (ofItems && e.value() >= Window_Object_Frame_Item::OPTION)
             return runShortcut(e.value());
         const std::optional<Game_Inventory> entry = list.getObject();
-        if (!entry)
+        if (!entry || !acceptClick())
             return;
         closeList();
         if (ofItems)
@@ -196,7 +207,10 @@ void Window_Battle_Action::offerTargets(const Battle_Field::Units& targets) {
     // When both sides are on offer, the heroes' numbers follow the enemies'.
     const int firstHeroKey = mySpell.getScope() == Game_Spell::scONEALL ? std::ssize(field.enemies()) + 1 : 1;
     for (Game_Unit* unit : targets) {
-        const auto choose = [this, unit] { perform(unit); };
+        const auto choose = [this, unit] {
+            if (acceptClick())
+                perform(unit);
+        };
         const int index = field.indexOf(*unit);
         Game_Battler& battler = wUnits.battlerOf(*unit);
         battler.offer(index + (unit->isEnemy() ? 1 : firstHeroKey));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/Battle_Field.h"
+#include "ui/DoubleClick.h"
 #include "ui/Window_Selection.h"
 #include "units/Game_Spell.h"
 
@@ -23,6 +24,8 @@ public:
 private:
     void createCommands();
     void showPrompts(bool shown);
+    /// Whether the click being handled is meant for what it hit, and not for what was there a moment ago.
+    bool acceptClick();
     void runCommand(int command);
     void runCommandOver(int command);
     void runCancel();
@@ -48,6 +51,8 @@ private:
     Ref<Window_Selection> wCommands;
     Ref<Window_Selection> wCancel;
     Ref<Node> wObjectFrame;
+    /// Cancel shares its place with the commands, and the lists lie over the targets.
+    DoubleClick myDoubleClick;
 
     Game_Spell mySpell;
     /// The id of the item that mySpell is, if it is one.

@@ -25,6 +25,19 @@ constexpr std::array<Formation, 6> formations = {{
 constexpr double MASSIVE = 96;
 constexpr Formation massiveTrio = {{{344, 224}, {176, 144}, {176, 304}}};
 
+// Kings and giants are drawn to fight alone. In company they must keep clear of the HUD and of each other.
+constexpr Rect LEADER_ROOM = {-96, -116, 212, 216};
+constexpr Rect ROW_ROOM = {-72, -68, 144, 136};
+constexpr Rect CROWD_ROOM = {-56, -68, 112, 136};
+
+std::optional<Rect> roomOf(int index, std::size_t troopSize) {
+    if (troopSize == 1)
+        return std::nullopt;
+    if (troopSize == 3 && index == 0)
+        return LEADER_ROOM;
+    return troopSize <= 4 ? ROW_ROOM : CROWD_ROOM;
+}
+
 /// The turn marker is drawn for a head this far above the middle. It rises for a taller body, while there is room.
 constexpr double USUAL_HEAD = 52;
 constexpr double TOP_ROW = 144;
@@ -33,17 +46,18 @@ constexpr double TOP_ROW = 144;
 
 Window_Battle_Units::Window_Battle_Units(Battle_Field& field) {
     for (const auto& hero : field.heroes()) {
-        Game_Battler& battler = addUnit(*hero, hero->getHeroID());
-        battler.setPos(heroSlots.at(field.indexOf(*hero)));
+        Game_Battler& battler = addUnit(*hero, hero->getHeroID(), {heroSlots.at(field.indexOf(*hero))});
         if (hero->isDead())
             battler.animDeath();
     }
 
     std::vector<Game_Enemy>& enemies = field.enemies();
     for (Game_Enemy& enemy : enemies) {
-        Game_Battler& battler = addUnit(enemy, enemy.id);
-        const bool massive = enemies.size() == 3 && battlerOf(enemies.front()).bodyBounds().width > MASSIVE;
-        battler.setPos((massive ? massiveTrio : formations.at(enemies.size() - 1)).at(field.indexOf(enemy)));
+        const int index = field.indexOf(enemy);
+        const bool massive =
+            enemies.size() == 3 && index > 0 && battlerOf(enemies.front()).bodyBounds().width > MASSIVE;
+        const Formation& spots = massive ? massiveTrio : formations.at(enemies.size() - 1);
+        Game_Battler& battler = addUnit(enemy, enemy.id, {spots.at(index), roomOf(index, enemies.size())});
         if (enemy.isBoss() == Game_Enemy::NORMAL)
             battler.showHP();
     }
@@ -52,8 +66,8 @@ Window_Battle_Units::Window_Battle_Units(Battle_Field& field) {
     initPosition();
 }
 
-Game_Battler& Window_Battle_Units::addUnit(Game_Unit& unit, int heroID) {
-    return *arrUnits.emplace_back(myBodies->add<Game_Battler>(unit, heroID));
+Game_Battler& Window_Battle_Units::addUnit(Game_Unit& unit, int heroID, Game_Battler::Place place) {
+    return *arrUnits.emplace_back(myBodies->add<Game_Battler>(unit, heroID, place));
 }
 
 Game_Battler& Window_Battle_Units::battlerOf(const Game_Unit& unit) const {

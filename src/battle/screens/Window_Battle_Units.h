@@ -21,7 +21,7 @@ public:
     void hideTurn() { myTurnIndicator->visible = false; }
 
 private:
-    Game_Battler& addUnit(Game_Unit& unit, int heroID);
+    Game_Battler& addUnit(Game_Unit& unit, int heroID, Game_Battler::Place place);
 
     Ref<Node> myBodies = add<Node>();
     Ref<Clip> myTurnIndicator = add<Clip>("mcBattleTurn");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/DoubleClick.h"
+#include "ui/DoubleClick.h"
 #include "ui/Window_Base.h"
 
 class Window_Menu_Load;

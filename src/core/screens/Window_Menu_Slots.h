@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/DoubleClick.h"
+#include "ui/DoubleClick.h"
 #include "ui/Window_Menu_Background.h"
 #include "ui/Window_Prompt.h"
 

@@ -127,6 +127,39 @@ TEST_F(BattleScene, AnItemIsSpentOnlyOnceItHasATarget) {
     EXPECT_GT(hero(0).getHP(), 1000);
 }
 
+TEST_F(BattleScene, ADoubleClickOnCancelDoesNotSkipTheTurn) {
+    constexpr Point CANCEL_OVER_SKIP = {730, 384};
+    fight({SLIME1});
+    rig.click("Attack");
+    rig.click(CANCEL_OVER_SKIP);
+    rig.click(CANCEL_OVER_SKIP);
+    EXPECT_NE(battle->battle().activeHero(), nullptr);
+    rig.wait(15);
+    rig.click(CANCEL_OVER_SKIP);
+    EXPECT_EQ(battle->battle().activeHero(), nullptr);
+}
+
+TEST_F(BattleScene, LargeEnemiesKeepClearOfTheHudAndOfEachOther) {
+    constexpr Rect FIELD = {96, 64, 400, 310};
+    for (const auto troop : std::initializer_list<std::initializer_list<int>>{
+             {EX_BOSS_Z, EX_BOSS_RITA},
+             {BOSS13_1, BOSS14_1, BOSS15_1},
+             {EX_BAT, EX_DOG, SUCCUBUS6, MINOTOR6, ICEGOLEM6, BEHEMOTH6}}) {
+        fight(troop);
+        std::vector<Rect> bodies;
+        for (const Game_Enemy& foe : battle->battle().field().enemies()) {
+            const Game_Battler& battler = battle->battlerOf(foe);
+            const Rect body = battler.bodyBounds();
+            const Point corner = battler.getPos() + Point{body.x + 0.5, body.y + 0.5};
+            const Rect placed = {corner.x, corner.y, body.width - 1, body.height - 1};
+            EXPECT_TRUE(FIELD.encloses(placed)) << foe.getUnitName();
+            for (const Rect& other : bodies)
+                EXPECT_FALSE(placed.intersects(other)) << foe.getUnitName();
+            bodies.push_back(placed);
+        }
+    }
+}
+
 TEST_F(BattleScene, ABombIsChosenFromAListOfItsOwn) {
     hero(0).learnSpell(DB_Spells::TBOMB);
     hero(0).learnSpell(DB_Spells::TBOMB2);
