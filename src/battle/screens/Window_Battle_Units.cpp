@@ -46,7 +46,7 @@ constexpr double TOP_ROW = 144;
 
 Window_Battle_Units::Window_Battle_Units(Battle_Field& field) {
     for (const auto& hero : field.heroes()) {
-        Game_Battler& battler = addUnit(*hero, hero->getHeroID(), {heroSlots.at(field.indexOf(*hero))});
+        Game_Battler& battler = addUnit(*hero, hero->getHeroID(), {heroSlots.at(field.indexOf(*hero)), ROW_ROOM});
         if (hero->isDead())
             battler.animDeath();
     }

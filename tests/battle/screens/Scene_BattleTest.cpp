@@ -2,6 +2,7 @@
 
 #include "core/AchievementIds.h"
 #include "enemies/EnemyIds.h"
+#include "minigames/pet/screens/Game_Pet_Effect.h"
 #include "support/OnScreen.h"
 #include "ui/Screens.h"
 #include "units/DB_Items.h"
@@ -172,6 +173,18 @@ TEST_F(BattleScene, ABombIsChosenFromAListOfItsOwn) {
     rig.click("x5");
     EXPECT_TRUE(rig.shows("D uses "));
     EXPECT_EQ(data().numInventory(DB_Items::BOMB2), 4);
+}
+
+TEST_F(BattleScene, ThePetDropsOnTheEnemyAndLeaves) {
+    data().getInvHeal() = {{DB_Items::SUMPET, 1}};
+    fight({SERAPH});
+    rig.click("Item");
+    rig.click("Pet");
+    rig.wait(45);
+    EXPECT_TRUE(rig.find<Game_Pet_Effect>());
+    rig.wait(45);
+    EXPECT_FALSE(rig.find<Game_Pet_Effect>());
+    EXPECT_LT(enemy().getHP(), enemy().getMAXHP());
 }
 
 TEST_F(BattleScene, AnUltimateIsChargedAndCastOnceABattle) {
