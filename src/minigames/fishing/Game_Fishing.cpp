@@ -30,16 +30,15 @@ bool caught(int rare) {
 
 } // namespace
 
-std::vector<int> Game_Fishing::uncaughtRares() const {
-    std::vector<int> ids = DB_Fish::getRareFishes(myLevel);
-    std::erase_if(ids, caught);
-    return ids;
+Game_Fishing::Game_Fishing(int spot)
+    : myLevel(spot), arrFish(DB_Fish::getFishes(spot)), arrRareFish(DB_Fish::getRareFishes(spot)) {
+    std::erase_if(arrRareFish, caught);
 }
 
 void Game_Fishing::startCast() {
     myState = S_CAST;
-    dist = power = 0;
-    myRising = true;
+    dist = power = myGaugePower = 0;
+    dir = D_UP;
     rareBoost = rareMode = false;
     myFish.reset();
 }
@@ -47,7 +46,7 @@ void Game_Fishing::startCast() {
 void Game_Fishing::cast() {
     myState = S_IDLE;
     rareBoost = dist == FULL;
-    rareMode = !uncaughtRares().empty() && DB_Data::roll(rareBoost ? rareRate * DB_Fish::RAREBOOST : rareRate);
+    rareMode = !arrRareFish.empty() && DB_Data::roll(rareBoost ? rareRate * DB_Fish::RAREBOOST : rareRate);
 }
 
 void Game_Fishing::reel() {
@@ -65,9 +64,9 @@ Game_Fishing::Outcome Game_Fishing::tick() {
 }
 
 void Game_Fishing::sweep() {
-    dist += myRising ? CAST_SPEED : -CAST_SPEED;
+    dist += dir == D_UP ? CAST_SPEED : -CAST_SPEED;
     if (dist <= 0 || dist >= FULL)
-        myRising = !myRising;
+        dir = dist <= 0 ? D_UP : D_DOWN;
 }
 
 void Game_Fishing::reelIn() {
@@ -79,12 +78,12 @@ void Game_Fishing::reelIn() {
 }
 
 void Game_Fishing::tryBite() {
-    for (const int id : rareMode ? uncaughtRares() : DB_Fish::getFishes(myLevel)) {
+    for (const int id : rareMode ? arrRareFish : arrFish) {
         const Game_Fish fish = DB_Fish::createFish(id);
         if (fish.spawn <= dist && DB_Data::roll(fish.ratio)) {
             myFish = fish;
             myState = S_BITE;
-            power = STEADY_POWER;
+            power = myGaugePower = STEADY_POWER;
             snapCtr = SNAP_TIME;
             return;
         }
@@ -97,7 +96,7 @@ bool Game_Fishing::strained() const {
 
 Game_Fishing::Outcome Game_Fishing::fight() {
     dist -= REEL_SPEED / 2;
-    power = std::clamp(power - 1, 0.0, FULL);
+    power = myGaugePower = std::clamp(power - 1, 0.0, FULL);
     if (DB_Data::roll(myFish->agi))
         power -= myFish->str;
     snapCtr = strained() ? snapCtr - 1 : SNAP_TIME;
@@ -119,12 +118,13 @@ void Game_Fishing::land() {
     if (rareMode) {
         rareRate = DB_Fish::RAREINIT;
         Game_System::Hero_Data->addFish(myFish->id);
+        std::erase(arrRareFish, myFish->id);
         Game_System::addAchievement(DB_Achievements::ACH_FISH);
     }
 }
 
 std::string Game_Fishing::rateText() const {
-    if (uncaughtRares().empty())
+    if (arrRareFish.empty())
         return "ALL RARES CAUGHT";
     return "RARE CHANCE: " + std::to_string(rareRate) + "%" +
            (rareBoost ? " x" + std::to_string(DB_Fish::RAREBOOST) : "");

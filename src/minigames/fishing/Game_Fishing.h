@@ -16,7 +16,7 @@ public:
     /// The top of both gauges.
     static constexpr double FULL = 100;
 
-    explicit Game_Fishing(int spot) : myLevel(spot) {}
+    explicit Game_Fishing(int spot);
 
     /// Sets the gauge sweeping.
     void startCast();
@@ -29,7 +29,8 @@ public:
 
     State state() const { return myState; }
     double distance() const { return dist; }
-    double linePower() const { return power; }
+    /// What the gauge shows. A tug or a turn of the handle reaches it with the next tick.
+    double linePower() const { return myGaugePower; }
     /// Whether the power is outside the band in which the line holds.
     bool strained() const;
     /// What has bitten on this cast.
@@ -39,7 +40,8 @@ public:
     std::string rareListText() const;
 
 private:
-    std::vector<int> uncaughtRares() const;
+    enum Direction : int { D_UP, D_DOWN };
+
     void sweep();
     void reelIn();
     void tryBite();
@@ -47,10 +49,14 @@ private:
     void land();
 
     int myLevel;
+    std::vector<int> arrFish;
+    /// Those that are still to be caught.
+    std::vector<int> arrRareFish;
     State myState = S_IDLE;
     double dist = 0;
-    bool myRising = true;
+    Direction dir = D_UP;
     double power = 0;
+    double myGaugePower = 0;
     int snapCtr = 0;
     int rareRate = DB_Fish::RAREINIT;
     bool rareBoost = false;

@@ -3,6 +3,7 @@
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "core/IdList.h"
+#include "minigames/match/Game_DefEnemy.h"
 #include "town/DB_Events.h"
 
 #include <cmath>
@@ -87,9 +88,9 @@ std::span<const EnemyRow> enemies() {
     return enemyRows;
 }
 
-const EnemyRow& getEnemy(int id) {
+Game_DefEnemy createEnemy(int id) {
     const EnemyRow* row = findRow(enemyRows, id);
-    return row ? *row : enemyRows[0];
+    return Game_DefEnemy(row ? *row : enemyRows[0]);
 }
 
 int getLevelTier(int level, int tier) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class Game_DefEnemy;
+
 /// The gem-match stages, from level 1 to 5: their enemies, their texts and the jobs that open them.
 namespace DB_Match {
 
@@ -38,7 +40,7 @@ struct EnemyRow {
 
 std::span<const EnemyRow> enemies();
 /// An id without a row gives the weakest zombie, as does a level or a tier that there is not.
-const EnemyRow& getEnemy(int id);
+Game_DefEnemy createEnemy(int id);
 int getLevelTier(int level, int tier);
 
 std::string_view getName(int level);

@@ -7,6 +7,7 @@
 namespace {
 constexpr double ENEMY_SPAWN_X = 64;
 constexpr double ENEMY_SPAWN_Y = 272;
+constexpr Point HERO_FEET = {0, 8};
 /// The tier that comes on each beat, or 0.
 constexpr int RHYTHM[] = {0, 1, 0, 1, 2, 1, 0, 1, 0, 2, 0, 1, 0, 3};
 } // namespace
@@ -16,14 +17,15 @@ Game_Defense::Game_Defense(int level) : myLevel(level) {
 }
 
 void Game_Defense::spawn(int tier, double x) {
-    const DB_Match::EnemyRow& kind = DB_Match::getEnemy(DB_Match::getLevelTier(myLevel, tier));
-    myEnemies.push_back({.serial = ++mySpawned, .kind = &kind, .hp = kind.hp, .position = {x, -ENEMY_SPAWN_Y}});
+    Game_DefEnemy& enemy = myEnemies.emplace_back(DB_Match::createEnemy(DB_Match::getLevelTier(myLevel, tier)));
+    enemy.serial = ++mySpawned;
+    enemy.position = hero.position + Point{x, -ENEMY_SPAWN_Y};
 }
 
 void Game_Defense::spawnTick() {
     if (myResult != UNDECIDED)
         return;
-    if (const int tier = RHYTHM[myBeat++ % std::size(RHYTHM)])
+    if (const int tier = RHYTHM[eTimerCtr++ % std::size(RHYTHM)])
         spawn(tier, (Random::next() - 0.5) * ENEMY_SPAWN_X);
 }
 
@@ -31,8 +33,8 @@ void Game_Defense::moveTick() {
     for (Game_DefEnemy& enemy : myEnemies) {
         if (myResult != UNDECIDED)
             return;
-        enemy.position.y += enemy.kind->speed;
-        if (enemy.position.y >= 0)
+        enemy.moveTowardsPoint(hero.position + HERO_FEET);
+        if (enemy.position.y >= hero.position.y)
             decide(LOST);
     }
 }
@@ -43,9 +45,9 @@ std::vector<Point> Game_Defense::attack(int points) {
         const auto target =
             std::ranges::max_element(myEnemies, {}, [](const Game_DefEnemy& enemy) { return enemy.position.y; });
         blows.push_back(target->position);
-        target->hp -= points;
-        points = -target->hp;
-        if (target->hp > 0)
+        target->addHP(-points);
+        points = -target->getHP();
+        if (target->getHP() > 0)
             break;
         if (target->kind->boss)
             decide(WON);

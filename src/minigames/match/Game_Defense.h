@@ -1,19 +1,9 @@
 #pragma once
 
-#include "minigames/match/DB_Match.h"
-#include "runtime/Geometry.h"
+#include "minigames/match/Game_DefEnemy.h"
+#include "minigames/match/Game_DefGuy.h"
 
 #include <vector>
-
-/// An enemy on the lane. The hero stands at (0, 0), and y grows toward him.
-struct Game_DefEnemy {
-    int serial;
-    const DB_Match::EnemyRow* kind;
-    int hp;
-    Point position;
-
-    int percentHP() const { return std::max(hp, 0) * 100 / kind->hp; }
-};
 
 /// The lane beside the gem board: a boss at its head, the hero at its foot, and walkers on their way between them.
 class Game_Defense {
@@ -42,8 +32,9 @@ private:
     void decide(Result result);
 
     int myLevel;
+    Game_DefGuy hero;
     std::vector<Game_DefEnemy> myEnemies;
-    int myBeat = 0;
+    int eTimerCtr = 0;
     int mySpawned = 0;
     Result myResult = UNDECIDED;
 };

@@ -28,7 +28,7 @@ void Game_Match::resetBoard() {
     do {
         for (const Cell cell : Gem_Grid::cells())
             myGrid[cell] = newGem(cell.col, cell.row);
-    } while (myGrid.hasRun() || !myGrid.lookForPossibles());
+    } while (!myGrid.lookForMatches().empty() || !myGrid.lookForPossibles());
     myTrial.reset();
     isDropping = isSwapping = myStuck = false;
 }
@@ -80,12 +80,12 @@ bool Game_Match::moveGems() {
 }
 
 void Game_Match::findAndRemove() {
-    myStuck = !myGrid.hasRun() && !myGrid.lookForPossibles();
-    for (const Cell cell : Gem_Grid::cells())
-        if (myGrid.inRun(cell)) {
-            myGrid[cell].isDestroy = true;
-            myGrid[cell].isSelected = false;
-        }
+    const std::vector<Cell> matched = myGrid.lookForMatches();
+    myStuck = matched.empty() && !myGrid.lookForPossibles();
+    for (const Cell cell : matched) {
+        myGrid[cell].isDestroy = true;
+        myGrid[cell].isSelected = false;
+    }
     if (myMode == DB_Match::MODE_CLASSIC)
         removeMatches();
 }

@@ -22,8 +22,12 @@ bool Gem_Grid::makesRun(Cell cell, int type, Cell vacated) const {
            1 + std::max(alike(-1, 0) + alike(1, 0), alike(0, -1) + alike(0, 1)) >= SHORTEST_RUN;
 }
 
-bool Gem_Grid::hasRun() const {
-    return std::ranges::any_of(cells(), [this](Cell cell) { return inRun(cell); });
+std::vector<Gem_Grid::Cell> Gem_Grid::lookForMatches() const {
+    std::vector<Cell> matched;
+    for (const Cell cell : cells())
+        if (inRun(cell))
+            matched.push_back(cell);
+    return matched;
 }
 
 std::optional<std::pair<Gem_Grid::Cell, Gem_Grid::Cell>> Gem_Grid::lookForPossibles() const {

@@ -1,21 +1,11 @@
 #pragma once
 
+#include "minigames/match/Game_Gem.h"
+
 #include <array>
 #include <optional>
 #include <utility>
-
-/// A gem's cell is where it is going; `x` and `y` are where it is drawn on the way.
-struct Game_Gem {
-    static constexpr int NO_TYPE = -1;
-
-    int serial = 0;
-    int type = NO_TYPE;
-    int x = 0;
-    int y = 0;
-    bool isSelected = false;
-    /// It stands in a run, and goes with the next removal.
-    bool isDestroy = false;
-};
+#include <vector>
 
 /// Nine by nine gems, and the patterns that they make. Row 0 is the top.
 class Gem_Grid {
@@ -44,7 +34,8 @@ public:
 
     /// Whether the cell is one of three or more alike in a row or a column.
     bool inRun(Cell cell) const { return makesRun(cell, typeAt(cell), cell); }
-    bool hasRun() const;
+    /// Every cell that is.
+    std::vector<Cell> lookForMatches() const;
     /// Two neighbours whose swap would make a run, if there are any.
     std::optional<std::pair<Cell, Cell>> lookForPossibles() const;
 

@@ -16,14 +16,14 @@ void Game_PAV::step(Path_Grid& grid, int milliseconds) {
     // It never aims at a wall, but a firewall can carry it into one, which then becomes an arrow.
     if (ready > 0)
         ready -= milliseconds / 1000.0;
-    else if (walk(SPEED, milliseconds) && grid[cell()].path < CONTINUE)
+    else if (moveTo(SPEED, milliseconds) && grid[cell()].myPath < CONTINUE)
         repoint(grid);
 }
 
 void Game_PAV::repoint(Path_Grid& grid) {
     std::vector<Game_PTile::Code> ways;
     for (const Game_PTile::Code way : Game_PTile::ARROWS)
-        if (const Game_PTile::Code ahead = grid[cell().toward(way)].path; ahead != BLOCK && ahead != FINISH)
+        if (const Game_PTile::Code ahead = grabNextTile(grid, way).myPath; ahead != BLOCK && ahead != FINISH)
             ways.push_back(way);
-    movePath = grid[cell()].path = ways.at(Random::below(static_cast<int>(ways.size())));
+    movePath = grid[cell()].myPath = ways.at(Random::below(static_cast<int>(ways.size())));
 }

@@ -8,9 +8,9 @@ public:
     using Game_PUnit::Game_PUnit;
 
     void step(const Path_Grid& grid, int milliseconds) {
-        if (const Game_PTile::Code turn = grid[cell()].enemyPath; turn != Game_PTile::BLOCK)
+        if (const Game_PTile::Code turn = grid[cell()].myEnemyPath; turn != Game_PTile::BLOCK)
             movePath = turn;
-        walk(SPEED, milliseconds);
+        moveTo(SPEED, milliseconds);
     }
 
 private:

@@ -10,36 +10,36 @@ void Game_PPlayer::step(Path_Grid& grid, int milliseconds) {
     if (failStatus != NONE || hugeSuccess)
         return;
     if (ready > 0) {
-        movePath = grid[cell()].path;
+        movePath = grid[cell()].myPath;
         lookAhead(grid);
         ready -= milliseconds / 1000.0;
-    } else if (walk(SPEED, milliseconds)) {
+    } else if (moveTo(SPEED, milliseconds)) {
         enterTile(grid);
     }
 }
 
 void Game_PPlayer::enterTile(Path_Grid& grid) {
     Game_PTile& tile = grid[cell()];
-    if (tile.path == FINISH) {
+    if (tile.myPath == FINISH) {
         hugeSuccess = true;
         return;
     }
-    if (tile.isArrow()) {
+    if (tile.clickable()) {
         tile.walled = false;
-        if (--tile.hp == 0) {
+        if (--tile.myHP == 0) {
             fail(CORRUPTED);
             return;
         }
-        movePath = tile.path;
-    } else if (tile.path == PORTAL1 || tile.path == PORTAL2) {
-        setPos(grid.find(tile.path == PORTAL1 ? PORTAL2 : PORTAL1));
-    } else if (tile.path == SWITCH) {
+        movePath = tile.myPath;
+    } else if (tile.myPath == PORTAL1 || tile.myPath == PORTAL2) {
+        setPos(grid.find(tile.myPath == PORTAL1 ? PORTAL2 : PORTAL1));
+    } else if (tile.myPath == SWITCH) {
         grid.throwSwitch();
     }
     lookAhead(grid);
 }
 
 void Game_PPlayer::lookAhead(const Path_Grid& grid) {
-    if (grid[cell().toward(movePath)].stopsBot())
+    if (grabNextTile(grid, movePath).stopsBot())
         fail(CRASHED);
 }

@@ -20,19 +20,20 @@ struct Game_PTile {
     static constexpr Code ARROWS[] = {NUP, NDOWN, NLEFT, NRIGHT};
     static constexpr int MAXHP = 5;
 
-    Code path = BLOCK;
+    Code myPath = BLOCK;
     /// On a firewall, the arrow that a fire turns to; BLOCK where it goes straight on.
-    Code enemyPath = BLOCK;
+    Code myEnemyPath = BLOCK;
     /// Wear stays with the square, whatever arrow it is given.
-    int hp = MAXHP;
+    int myHP = MAXHP;
     /// It was laid as a wall. An AV can turn one into an arrow, which looks like a wall until it is trodden on.
     bool walled = false;
-    bool onRoute = false;
+    bool myPlayerPath = false;
     /// For the switch and its blocks.
-    bool switchedOn = false;
+    bool switchBlockStatus = false;
 
-    bool isArrow() const { return path >= NUP && path <= NRIGHT; }
-    bool stopsBot() const { return path == BLOCK || (path == SWITCHBLOCK && !switchedOn); }
+    /// Only the arrows are.
+    bool clickable() const { return myPath >= NUP && myPath <= NRIGHT; }
+    bool stopsBot() const { return myPath == BLOCK || (myPath == SWITCHBLOCK && !switchBlockStatus); }
 
     friend bool operator==(const Game_PTile&, const Game_PTile&) = default;
 };

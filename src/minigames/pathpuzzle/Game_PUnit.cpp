@@ -18,12 +18,12 @@ void Game_PUnit::setPos(Path_Cell cell) {
     myPosition = cornerOf(cell);
 }
 
-bool Game_PUnit::hits(const Game_PUnit& other) const {
+bool Game_PUnit::hit(const Game_PUnit& other) const {
     const Point gap = myPosition - other.myPosition;
     return std::abs(gap.x) <= REACH && std::abs(gap.y) <= REACH;
 }
 
-bool Game_PUnit::walk(double speed, int milliseconds) {
+bool Game_PUnit::moveTo(double speed, int milliseconds) {
     const Path_Cell next = myCell.toward(movePath);
     if (next == myCell)
         return false;

@@ -12,12 +12,17 @@ public:
     Path_Cell cell() const { return myCell; }
     /// Its top-left corner, in pixels.
     Point position() const { return myPosition; }
-    bool hits(const Game_PUnit& other) const;
+    Game_PTile::Code heading() const { return movePath; }
+    bool hit(const Game_PUnit& other) const;
 
 protected:
     void setPos(Path_Cell cell);
     /// Moves along movePath, at so many pixels a second, and answers whether that reached the next tile.
-    bool walk(double speed, int milliseconds);
+    bool moveTo(double speed, int milliseconds);
+
+    const Game_PTile& grabNextTile(const Path_Grid& grid, Game_PTile::Code direction) const {
+        return grid[myCell.toward(direction)];
+    }
 
     Game_PTile::Code movePath = Game_PTile::BLOCK;
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 Game_Path::Game_Path(const Game_PLevel& level)
-    : myGrid(level.map), myPlayer(level.start, Game_PLevel::START_SECONDS),
-      myFires(level.fires.begin(), level.fires.end()), myAVs(level.avs.begin(), level.avs.end()) {}
+    : myGrid(level.myMap), myPlayer(level.start, level.myStartTimer), myFires(level.fires.begin(), level.fires.end()),
+      myAVs(level.avs.begin(), level.avs.end()) {}
 
 void Game_Path::click(Path_Cell cell) {
     Game_PTile& tile = myGrid[cell];
-    if (tile.isArrow() && !mySelection) {
-        mySelection = {cell, tile.path};
+    if (tile.clickable() && !myCurrentTile) {
+        myCurrentTile = {cell, tile.myPath};
         return;
     }
-    if (tile.isArrow())
-        std::swap(tile.path, myGrid[mySelection->cell].path);
-    mySelection.reset();
+    if (tile.clickable())
+        std::swap(tile.myPath, myGrid[myCurrentTile->cell].myPath);
+    myCurrentTile.reset();
 }
 
 void Game_Path::step(int milliseconds) {
@@ -26,8 +26,12 @@ void Game_Path::step(int milliseconds) {
     if (myPlayer.getFailStatus() != Game_PPlayer::NONE)
         return;
 
-    myGrid.markRoute(myPlayer.cell());
-    const auto hitsBot = [this](const Game_PUnit& enemy) { return enemy.hits(myPlayer); };
+    myGrid.drawPlayerPath(myPlayer.cell());
+    checkEnemyCollision();
+}
+
+void Game_Path::checkEnemyCollision() {
+    const auto hitsBot = [this](const Game_PUnit& enemy) { return enemy.hit(myPlayer); };
     if (std::ranges::any_of(myFires, hitsBot) || std::ranges::any_of(myAVs, hitsBot))
         myPlayer.fail(Game_PPlayer::DELETED);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/pathpuzzle/Game_PAV.h"
+#include "minigames/pathpuzzle/Game_PCurrentTile.h"
 #include "minigames/pathpuzzle/Game_PFire.h"
 #include "minigames/pathpuzzle/Game_PLevel.h"
 #include "minigames/pathpuzzle/Game_PPlayer.h"
@@ -10,12 +11,6 @@
 /// One attempt at a lock puzzle: the player swaps arrows to lead the bot to the finish.
 class Game_Path {
 public:
-    /// The first arrow of a swap, and the way that it pointed when it was picked.
-    struct Selection {
-        Path_Cell cell;
-        Game_PTile::Code direction;
-    };
-
     explicit Game_Path(const Game_PLevel& level);
 
     void click(Path_Cell cell);
@@ -26,12 +21,14 @@ public:
     const Game_PPlayer& bot() const { return myPlayer; }
     const std::vector<Game_PFire>& fires() const { return myFires; }
     const std::vector<Game_PAV>& avs() const { return myAVs; }
-    const std::optional<Selection>& selection() const { return mySelection; }
+    const std::optional<Game_PCurrentTile>& selection() const { return myCurrentTile; }
 
 private:
+    void checkEnemyCollision();
+
     Path_Grid myGrid;
     Game_PPlayer myPlayer;
     std::vector<Game_PFire> myFires;
     std::vector<Game_PAV> myAVs;
-    std::optional<Selection> mySelection;
+    std::optional<Game_PCurrentTile> myCurrentTile;
 };

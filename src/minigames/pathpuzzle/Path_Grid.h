@@ -26,17 +26,17 @@ public:
     /// Draws the arrows that the map leaves to chance.
     explicit Path_Grid(const Map& map);
 
-    Game_PTile& operator[](Path_Cell cell) { return myTiles.at(cell.row * ROOM_WIDTH + cell.col); }
-    const Game_PTile& operator[](Path_Cell cell) const { return myTiles.at(cell.row * ROOM_WIDTH + cell.col); }
-    auto begin() const { return myTiles.begin(); }
-    auto end() const { return myTiles.end(); }
+    Game_PTile& operator[](Path_Cell cell) { return arrTile.at(cell.row * ROOM_WIDTH + cell.col); }
+    const Game_PTile& operator[](Path_Cell cell) const { return arrTile.at(cell.row * ROOM_WIDTH + cell.col); }
+    auto begin() const { return arrTile.begin(); }
+    auto end() const { return arrTile.end(); }
 
     /// The first tile of a kind, which the level must have.
     Path_Cell find(Game_PTile::Code code) const;
     void throwSwitch();
     /// Marks where the arrows lead from here, up to the first tile that is no arrow.
-    void markRoute(Path_Cell from);
+    void drawPlayerPath(Path_Cell from);
 
 private:
-    std::array<Game_PTile, ROOM_WIDTH * ROOM_HEIGHT> myTiles;
+    std::array<Game_PTile, ROOM_WIDTH * ROOM_HEIGHT> arrTile;
 };

@@ -6,6 +6,7 @@
 #include "enemies/DB_Enemy_Common.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -40,6 +41,14 @@ int numberOf(int id) {
     return (id - BODY0) % IDS_PER_SLOT;
 }
 
+std::vector<int> foundParts(Slot slot) {
+    std::vector<int> numbers;
+    for (const Game_Inventory part : Game_System::Hero_Data->getInvPet())
+        if (slotOf(part.id) == slot)
+            numbers.push_back(numberOf(part.id));
+    return numbers;
+}
+
 } // namespace
 
 std::string slotName(Slot slot) {
@@ -71,14 +80,31 @@ void initPetItems() {
         Game_System::Hero_Data->addInventory({id, 1});
 }
 
-std::vector<int> ownedParts(Slot slot) {
-    std::vector<int> numbers;
-    for (const Game_Inventory part : Game_System::Hero_Data->getInvPet())
-        if (slotOf(part.id) == slot)
-            numbers.push_back(numberOf(part.id));
-    if (slot == BODY)
-        std::ranges::sort(numbers);
+std::vector<int> body() {
+    std::vector<int> numbers = foundParts(BODY);
+    std::ranges::sort(numbers);
     return numbers;
+}
+
+std::vector<int> eyes() {
+    return foundParts(EYES);
+}
+
+std::vector<int> mouth() {
+    return foundParts(MOUTH);
+}
+
+std::vector<int> hat() {
+    return foundParts(HAT);
+}
+
+std::vector<int> hand() {
+    return foundParts(ACCESSORY);
+}
+
+std::vector<int> ownedParts(Slot slot) {
+    constexpr std::array lists = {body, eyes, mouth, hat, hand};
+    return lists.at(slot)();
 }
 
 int getPetLevel() {

@@ -26,7 +26,12 @@ Game_Object getItem(int id);
 /// Gives the party the two parts of every slot that the pet comes with.
 void initPetItems();
 
-/// The numbers of the parts that the party owns: the bodies in order, the others as they were found.
+// The numbers of the parts that the party owns: the bodies in order, the others as they were found.
+std::vector<int> body();
+std::vector<int> eyes();
+std::vector<int> mouth();
+std::vector<int> hat();
+std::vector<int> hand();
 std::vector<int> ownedParts(Slot slot);
 
 /// From 1 to MAX_PET_LEVEL, by the number of different parts owned.

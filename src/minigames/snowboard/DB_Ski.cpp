@@ -6,14 +6,25 @@
 #include "core/IdList.h"
 #include "units/ItemIds.h"
 
+#include <cassert>
+
 namespace DB_Ski {
 namespace {
 
-/// By Kind.
+struct UnitRow {
+    Kind id;
+    Ski_Unit::Type type;
+    std::string_view clip;
+    int width;
+    int height;
+};
+
 constexpr UnitRow units[] = {
-    {.clip = "mcSkiHero", .width = 32, .height = 32},  {.clip = "mcSkiTree", .width = 32, .height = 32},
-    {.clip = "mcSkiJump", .width = 128, .height = 32}, {.clip = "mcSkiCoin", .width = 32, .height = 32},
-    {.clip = "mcSkiYeti", .width = 96, .height = 64},  {.clip = "mcSkiFinish", .width = ROOM_WIDTH, .height = 64},
+    {.id = TREE, .type = Ski_Unit::T_WALL, .clip = "mcSkiTree", .width = 32, .height = 32},
+    {.id = JUMP, .type = Ski_Unit::T_JUMP, .clip = "mcSkiJump", .width = 128, .height = 32},
+    {.id = COIN, .type = Ski_Unit::T_COIN, .clip = "mcSkiCoin", .width = 32, .height = 32},
+    {.id = YETI, .type = Ski_Unit::T_YETI, .clip = "mcSkiYeti", .width = 96, .height = 64},
+    {.id = FINISH, .type = Ski_Unit::T_FINISH, .clip = "mcSkiFinish", .width = ROOM_WIDTH, .height = 64},
 };
 
 struct TrackRow {
@@ -30,8 +41,10 @@ constexpr TrackRow tracks[NUM_TRACK] = {
 
 } // namespace
 
-const UnitRow& getUnit(Kind kind) {
-    return units[kind];
+Ski_Unit getUnit(Kind kind) {
+    const UnitRow* row = findRow(units, kind);
+    assert(row);
+    return {row->type, row->clip, row->width, row->height};
 }
 
 std::string getTrackName(int track) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "minigames/snowboard/Ski_Unit.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +16,8 @@ constexpr int ROOM_HEIGHT = 480;
 enum Kind : int { HERO, TREE, JUMP, COIN, YETI, FINISH };
 enum Medal : int { GOLD, SILVER, BRONZE };
 
-struct UnitRow {
-    std::string_view clip;
-    int width;
-    int height;
-};
-
-const UnitRow& getUnit(Kind kind);
+/// Any kind but the HERO, who is a Ski_Hero.
+Ski_Unit getUnit(Kind kind);
 
 // For a track or a medal that there is not, these answer "" and -1.
 std::string getTrackName(int track);

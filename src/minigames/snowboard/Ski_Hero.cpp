@@ -1,6 +1,9 @@
 #include "minigames/snowboard/Ski_Hero.h"
 
+#include "minigames/snowboard/DB_Ski.h"
+
 namespace {
+constexpr int SIZE = 32;
 constexpr double RIDING_HEIGHT = 128;
 constexpr int HIGHEST_LIFT = 32;
 constexpr int LIFT_STEP = 4;
@@ -8,7 +11,9 @@ constexpr int LIFT_STEP = 4;
 constexpr int DESCENT_FRAMES = 16;
 } // namespace
 
-Ski_Hero::Ski_Hero() : Ski_Unit(DB_Ski::HERO, DB_Ski::ROOM_WIDTH / 2.0, RIDING_HEIGHT) {}
+Ski_Hero::Ski_Hero() : Ski_Unit(T_HERO, "mcSkiHero", SIZE, SIZE) {
+    place(DB_Ski::ROOM_WIDTH / 2.0, RIDING_HEIGHT);
+}
 
 void Ski_Hero::lean(Anim anim) {
     if (!isJump())
@@ -16,7 +21,7 @@ void Ski_Hero::lean(Anim anim) {
 }
 
 void Ski_Hero::jumpHero(int dis) {
-    myAnim = ANIM_JUMP;
+    animJump();
     myJump = 2 * dis;
     myJumpDis = dis;
     myLift = 0;
@@ -25,7 +30,7 @@ void Ski_Hero::jumpHero(int dis) {
 void Ski_Hero::fly() {
     if (!isJump()) {
         if (myAnim == ANIM_JUMP)
-            myAnim = ANIM_NORM;
+            animNorm();
         return;
     }
     --myJump;

@@ -10,8 +10,10 @@ public:
     Ski_Hero();
 
     Anim anim() const { return myAnim; }
-    /// Ignored in the air.
-    void lean(Anim anim);
+    // These three are ignored in the air.
+    void animNorm() { lean(ANIM_NORM); }
+    void animLeft() { lean(ANIM_LEFT); }
+    void animRight() { lean(ANIM_RIGHT); }
 
     /// Leaves the ground for twice `dis` frames.
     void jumpHero(int dis);
@@ -22,6 +24,9 @@ public:
     int lift() const { return myLift; }
 
 private:
+    void lean(Anim anim);
+    void animJump() { myAnim = ANIM_JUMP; }
+
     Anim myAnim = ANIM_NORM;
     int myJump = 0;
     int myJumpDis = 0;

@@ -23,7 +23,7 @@ void Ski_Run::press(double x) {
 void Ski_Run::step() {
     myHero.fly();
     for (Ski_Unit& unit : myUnits)
-        if (unit.type == DB_Ski::YETI)
+        if (unit.type == Ski_Unit::T_YETI)
             unit.wander();
     if (myFinished)
         return;
@@ -42,13 +42,16 @@ void Ski_Run::step() {
 
 void Ski_Run::steer() {
     const bool right = myDirection == RIGHT;
-    myHero.lean(right ? Ski_Hero::ANIM_RIGHT : Ski_Hero::ANIM_LEFT);
+    if (right)
+        myHero.animRight();
+    else
+        myHero.animLeft();
     xSpeed = std::clamp(xSpeed + (right ? statXAccel : -statXAccel), -statXSpeed, statXSpeed);
     ySpeed = std::max(ySpeed - statYDccel, 0.0);
 }
 
 void Ski_Run::glide() {
-    myHero.lean(Ski_Hero::ANIM_NORM);
+    myHero.animNorm();
     xSpeed -= std::clamp(xSpeed, -statXAccel, statXAccel);
     if (ySpeed >= statYSpeed && !myHero.isJump())
         ySpeed = std::max(ySpeed - statYAccel, statYSpeed);
@@ -67,7 +70,9 @@ void Ski_Run::moveSideways() {
 void Ski_Run::spawnNext() {
     if (myQueue.empty() || distanceSpawn < myQueue.front().distance)
         return;
-    myUnits.emplace_back(myQueue.front().type, myQueue.front().xPos, SPAWN_Y, ++mySpawned);
+    Ski_Unit& unit = myUnits.emplace_back(DB_Ski::getUnit(myQueue.front().type));
+    unit.place(myQueue.front().xPos, SPAWN_Y);
+    unit.serial = ++mySpawned;
     myQueue = myQueue.subspan(1);
     distanceSpawn = 0;
 }
@@ -79,15 +84,15 @@ void Ski_Run::collide() {
 }
 
 bool Ski_Run::touch(const Ski_Unit& unit) {
-    if (unit.type == DB_Ski::COIN) {
+    if (unit.type == Ski_Unit::T_COIN) {
         ySpeed += COIN_BOOST;
         return true;
     }
-    if (unit.type == DB_Ski::FINISH) {
+    if (unit.type == Ski_Unit::T_FINISH) {
         myFinished = true;
     } else if (myHero.isJump()) {
         return false;
-    } else if (unit.type == DB_Ski::JUMP) {
+    } else if (unit.type == Ski_Unit::T_JUMP) {
         myHero.jumpHero(static_cast<int>(ySpeed));
     } else {
         ySpeed = 0;

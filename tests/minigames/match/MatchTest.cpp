@@ -64,7 +64,7 @@ TEST_F(GemBoard, AFreshBoardHasNoRunAndAMove) {
     const Injected<Random> injected(seeded);
     for (int i = 0; i < 10; ++i) {
         board.resetBoard();
-        EXPECT_FALSE(board.grid().hasRun());
+        EXPECT_TRUE(board.grid().lookForMatches().empty());
         EXPECT_TRUE(board.grid().lookForPossibles());
     }
 }

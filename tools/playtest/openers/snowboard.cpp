@@ -89,9 +89,9 @@ const BusyMoment busy("snowboard", [](Rig& rig) {
 });
 
 const TableAssets assets("snowboard", [] {
-    std::vector<std::string> names;
-    for (int kind = DB_Ski::HERO; kind <= DB_Ski::FINISH; ++kind)
-        names.emplace_back(DB_Ski::getUnit(static_cast<DB_Ski::Kind>(kind)).clip);
+    std::vector<std::string> names = {std::string(Ski_Hero().mc)};
+    for (int kind = DB_Ski::TREE; kind <= DB_Ski::FINISH; ++kind)
+        names.emplace_back(DB_Ski::getUnit(static_cast<DB_Ski::Kind>(kind)).mc);
     for (int medal = DB_Ski::GOLD; medal <= DB_Ski::BRONZE; ++medal)
         names.emplace_back(DB_Ski::getMedal(medal));
     return names;

@@ -10,7 +10,7 @@ constexpr Point BOSS_BAR = {-48, -64};
 constexpr double FADE_SECONDS = 0.35;
 } // namespace
 
-Match_Lane::Sprite::Sprite(const Game_DefEnemy& enemy) : Clip(enemy.kind->clip), myHP(enemy.hp) {
+Match_Lane::Sprite::Sprite(const Game_DefEnemy& enemy) : Clip(enemy.kind->clip), myHP(enemy.getHP()) {
     tintColour = 0xffffff;
     if (enemy.kind->boss)
         myBar = add<Clip>("mcBarHPThin", BOSS_BAR.x, BOSS_BAR.y);
@@ -20,7 +20,7 @@ Match_Lane::Sprite::Sprite(const Game_DefEnemy& enemy) : Clip(enemy.kind->clip),
 
 void Match_Lane::Sprite::show(const Game_DefEnemy& enemy) {
     moveTo(enemy.position);
-    if (std::exchange(myHP, enemy.hp) != enemy.hp)
+    if (std::exchange(myHP, enemy.getHP()) != enemy.getHP())
         tween(*this, &Node::tint, 0.8, 0, FADE_SECONDS);
     if (myBar)
         myBar->gotoAndStop(enemy.percentHP() + 1);

@@ -1,6 +1,6 @@
 #include "minigames/match/screens/Window_Match_Notice.h"
 
-#include "minigames/match/DB_Match.h"
+#include "minigames/match/Game_DefEnemy.h"
 #include "runtime/display/Picture.h"
 #include "ui/Window_Button.h"
 
@@ -29,8 +29,10 @@ Window_Match_Closed::Window_Match_Closed(int level) : Window_Match_Notice(level,
 Window_Match_Menu::Window_Match_Menu(int level, std::function<void()> start)
     : Window_Match_Notice(level,
                           "Match 3 or more elements horizontally or vertially.\nDon't let the enemies reach you.") {
-    for (int tier = 1; tier <= DB_Match::BOSS_TIER; ++tier)
-        myPanel->add<Clip>(DB_Match::getEnemy(DB_Match::getLevelTier(level, tier)).clip)->moveTo(LINE_UP[tier - 1]);
+    for (int tier = 1; tier <= DB_Match::BOSS_TIER; ++tier) {
+        const Game_DefEnemy enemy = DB_Match::createEnemy(DB_Match::getLevelTier(level, tier));
+        myPanel->add<Clip>(enemy.kind->clip)->moveTo(LINE_UP[tier - 1]);
+    }
     listen(*myPanel->add<Window_Button>("Start", START_BUTTON.x, START_BUTTON.y, Window_Button::LARGE), Pointer::Click,
            std::move(start));
 }

@@ -18,7 +18,7 @@ private:
     class Tile : public Node {
     public:
         explicit Tile(Path_Cell cell);
-        void show(const Game_PTile& tile);
+        void refreshGFX(const Game_PTile& tile);
 
     private:
         std::optional<Game_PTile> myShown;
@@ -35,8 +35,9 @@ private:
     const Game_Path& myGame;
     /// In the grid's order.
     std::vector<Ref<Tile>> myTiles;
+    /// The walkers and the walls, in order of depth.
     Ref<Node> layerUnits;
     /// The bot first.
     std::vector<Walker> myWalkers;
-    Ref<Clip> myHighlight;
+    Ref<Clip> myCurrentTileSprite;
 };

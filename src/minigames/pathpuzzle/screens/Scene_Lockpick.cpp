@@ -28,12 +28,15 @@ void Scene_Lockpick::pathWin() {
         Game_System::Hero_Data->addInventory(item);
         Game_System::Hero_Data->addTreasure(treasure.id);
     }
+    buildExit();
+    Game_System::addAchievement(DB_Achievements::ACH_LOCK);
+}
 
+void Scene_Lockpick::buildExit() {
     const auto frame = add<Window_Menu_Background>("Treasure Unlocked!");
     listen(frame->getExitButton(), Pointer::Click, [this] { exitToDungeon(); });
     add<Window_Text>("ITEMS RECEIVED:", HEADING, Window_Text::DOUBLECENTER)->centreVertically();
     add<Window_Object_Frame>(treasure.arrItems, frame->getHelpText())->moveTo(FRAME_XOFF, FRAME_YOFF);
-    Game_System::addAchievement(DB_Achievements::ACH_LOCK);
 }
 
 void Scene_Lockpick::exitToDungeon() {

@@ -11,6 +11,8 @@ public:
 
 private:
     void pathWin();
+    /// The screen that shows what the chest held.
+    void buildExit();
     void exitToDungeon();
 
     Game_Treasure treasure;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int RETRY_DELAY_FRAMES = 2;
+
 std::string errorText(Game_PPlayer::Failure failure) {
     const std::string bot = DB_Hero::getHeroNameID(DB_Hero::HERO2) + ".bot";
     switch (failure) {
@@ -19,7 +21,7 @@ std::string errorText(Game_PPlayer::Failure failure) {
 
 } // namespace
 
-Scene_Path::Scene_Path(int level) : myLevel(Game_PLevel::get(level)) {
+Scene_Path::Scene_Path(int level) : selectLevel(Game_PLevel::get(level)) {
     add<Picture>("path-works");
     layerBoard = add<Node>();
     add<Picture>("sprSkiBorder");
@@ -33,7 +35,7 @@ Scene_Path::Scene_Path(int level) : myLevel(Game_PLevel::get(level)) {
 void Scene_Path::setLevel() {
     if (myBoard)
         myBoard->retire();
-    myGame.emplace(myLevel);
+    myGame.emplace(selectLevel);
     myBoard = layerBoard->add<Path_Board>(*myGame);
     lastTime = static_cast<long long>(gameTime());
 }
@@ -41,7 +43,7 @@ void Scene_Path::setLevel() {
 void Scene_Path::click(Point onScreen) {
     const Point point = myBoard->globalToLocal(onScreen);
     const int col = DB_Data::pxToGrid(point.x);
-    if (!wP && point.x >= 0 && col < Path_Grid::ROOM_WIDTH)
+    if (!wP && ctrDelay == 0 && point.x >= 0 && col < Path_Grid::ROOM_WIDTH)
         myGame->click({col, DB_Data::pxToGrid(point.y)});
 }
 
@@ -49,6 +51,11 @@ void Scene_Path::play() {
     const auto now = static_cast<long long>(gameTime());
     myGame->step(static_cast<int>(now - std::exchange(lastTime, now)));
     myBoard->refresh();
+    ctrDelay = std::max(ctrDelay - 1, 0);
+    checkPlayerStatus();
+}
+
+void Scene_Path::checkPlayerStatus() {
     if (myGame->bot().getFailStatus() != Game_PPlayer::NONE)
         playerFail();
     else if (myGame->bot().success())
@@ -59,13 +66,17 @@ void Scene_Path::playerFail() {
     if (wP)
         return;
     wP = add<Window_Prompt>(errorText(myGame->bot().getFailStatus()));
-    listen(*wP, Game_Event::PROMPT_ANS, [this](const Game_Event& e) {
-        std::exchange(wP, {})->close();
-        if (e.promptAnswer())
-            setLevel();
-        else
-            runExit();
-    });
+    listen(*wP, Game_Event::PROMPT_ANS, [this](const Game_Event& e) { runPrompt(e.promptAnswer()); });
+}
+
+void Scene_Path::runPrompt(bool retry) {
+    std::exchange(wP, {})->close();
+    if (!retry) {
+        runExit();
+        return;
+    }
+    setLevel();
+    ctrDelay = RETRY_DELAY_FRAMES;
 }
 
 void Scene_Path::runExit() {

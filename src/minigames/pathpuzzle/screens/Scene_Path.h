@@ -15,14 +15,18 @@ private:
     void setLevel();
     void click(Point onScreen);
     void play();
+    void checkPlayerStatus();
     void playerFail();
+    void runPrompt(bool retry);
     void runExit();
     void finish(const Game_Event::Type& how);
 
-    const Game_PLevel& myLevel;
+    const Game_PLevel& selectLevel;
     std::optional<Game_Path> myGame;
     /// The game clock as it was last read, in whole milliseconds.
     long long lastTime = 0;
+    /// The frames before a new attempt takes clicks.
+    int ctrDelay = 0;
     Ref<Node> layerBoard;
     Ref<Path_Board> myBoard;
     Ref<Window_Prompt> wP;

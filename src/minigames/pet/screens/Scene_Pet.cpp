@@ -17,7 +17,7 @@ constexpr double BUTTON = Game_System::GAME_BUTTON_MIN;
 
 constexpr Point LEVEL_TEXT = {184, 60};
 constexpr Point FIRST_TAB = {32, 64};
-constexpr Point PET = {472, 238};
+constexpr Point PET = {472, 246};
 constexpr Point FIRST_PART = {PET.x - objectsPerPage * BUTTON / 2, 332};
 constexpr double PAGE_BUTTON_GAP = 8;
 constexpr Rect PAGE_TEXT = {PET.x - 64, 392, 128, 20};
@@ -103,10 +103,11 @@ void Scene_Pet::showParts() {
     myParts->removeAllChildren();
     const std::vector<int> owned = DB_Pet::ownedParts(mySlot);
     const int first = myPage * objectsPerPage;
-    for (int i = 0; i < objectsPerPage && first + i < std::ssize(owned); ++i) {
+    const int count = std::min(static_cast<int>(owned.size()) - first, objectsPerPage);
+    const double left = PET.x - count * BUTTON / 2;
+    for (int i = 0; i < count; ++i) {
         const int number = owned[first + i];
-        const auto button =
-            myParts->add<Window_Button>("", FIRST_PART.x + i * BUTTON, FIRST_PART.y, Window_Button::SMALL);
+        const auto button = myParts->add<Window_Button>("", left + i * BUTTON, FIRST_PART.y, Window_Button::SMALL);
         if (mySlot == DB_Pet::EYES || mySlot == DB_Pet::MOUTH)
             button->addIcon("pet-blank-face"); // they are drawn in ink, which the button would swallow
         button->addIconMC(*Game_Pet::partIcon(mySlot, number));

@@ -28,8 +28,7 @@ std::string rounded(double value, double parts) {
 Scene_Ski::Scene_Ski(int lvl) : myLevel(buildSkiTrack(lvl)), myRun(myLevel.getLevel()) {
     Game_System::playMusic("musMiniSki");
     add<Shape>(Stage::SCREEN, 0, 0);
-    myField = add<Ski_Field>();
-    myField->show(myRun);
+    myField = add<Ski_Field>(myRun);
     add<Picture>("sprSkiBorder");
     txtTime = add<Window_Text>("", TIME_TEXT.x, TIME_TEXT.y, Window_Text::DOUBLE);
     txtDistance = add<Window_Text>("", DISTANCE_TEXT.x, DISTANCE_TEXT.y, Window_Text::DOUBLE);

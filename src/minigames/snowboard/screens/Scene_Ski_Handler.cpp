@@ -24,7 +24,10 @@ void Scene_Ski_Handler::init() {
         return;
     }
     put<Clip>("ski-summit");
-    layerGame->add<Window_Ski_Menu>([this](int track) { runTrack(track); });
+    layerGame->add<Window_Ski_Menu>([this](int track) {
+        if (!myContinue.isSecondHalf())
+            runTrack(track);
+    });
 }
 
 void Scene_Ski_Handler::runTrack(int track) {
@@ -34,7 +37,10 @@ void Scene_Ski_Handler::runTrack(int track) {
 
 void Scene_Ski_Handler::skiWin(int track, int time) {
     bExit->visible = false;
-    add<Window_Ski_Win>(track, time, DB_Ski::recordRun(track, time), [this] { init(); });
+    add<Window_Ski_Win>(track, time, DB_Ski::recordRun(track, time), [this] {
+        myContinue.begin();
+        init();
+    });
     if (storyAsksForRun())
         Game_System::Hero_Data->progressMainQuest(DB_Events::MQ5_SKI, DB_Events::getQuest(DB_Events::MQ5_SKI).nextId);
 }

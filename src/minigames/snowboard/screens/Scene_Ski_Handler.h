@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/DoubleClick.h"
 #include "ui/Scene_Minigame.h"
 
 /// The snowboard course: the menu of tracks, a run, its result, and the menu again. While the story asks for a run,
@@ -12,4 +13,7 @@ private:
     void init();
     void runTrack(int track);
     void skiWin(int track, int time);
+
+    /// The menu puts a track where CONTINUE was.
+    DoubleClick myContinue;
 };

@@ -17,30 +17,30 @@ constexpr double BRISK = 5;
 constexpr double COIN_TAKEN_Y = 64;
 } // namespace
 
-Ski_Field::Sprite::Sprite(const Ski_Unit& unit) : Clip(DB_Ski::getUnit(unit.type).clip), myKind(unit.type) {}
+Ski_Field::Sprite::Sprite(const Ski_Unit& unit) : Clip(unit.mc), myType(unit.type) {}
 
 void Ski_Field::Sprite::show(const Ski_Unit& unit) {
     moveTo(unit.x, unit.y);
     const std::string_view facing = unit.facesLeft() ? "left" : "right";
-    if (myKind == DB_Ski::YETI && currentLabel() != facing)
+    if (myType == Ski_Unit::T_YETI && currentLabel() != facing)
         gotoAndPlay(facing);
 }
 
 void Ski_Field::Sprite::leave() {
-    if (myKind == DB_Ski::COIN && y > COIN_TAKEN_Y)
+    if (myType == Ski_Unit::T_COIN && y > COIN_TAKEN_Y)
         parent()->add<Clip>("ski-coin-taken", x, y);
     retire();
 }
 
-Ski_Field::Ski_Field()
+Ski_Field::Ski_Field(const Ski_Run& run)
     : myGround(add<Node>()), myTrail(add<Shape>()), myUnits(add<Sprite_Layer<Sprite>>()),
-      mySpray(add<Clip>("ski-spray")), myRider(add<Clip>(DB_Ski::getUnit(DB_Ski::HERO).clip)),
-      myJumper(add<Clip>("mcSkiHeroJump")) {
+      mySpray(add<Clip>("ski-spray")), myRider(add<Clip>(run.hero().mc)), myJumper(add<Clip>("mcSkiHeroJump")) {
     x = OFFSET;
     takesPointer = false;
     // The second overlaps the first a little, so that no seam shows between two pixels.
     for (const double top : {0.0, Stage::SCREEN.height - 1})
         myGround->add<Picture>("snow-ground", -OFFSET, top);
+    show(run);
 }
 
 void Ski_Field::show(const Ski_Run& run) {

@@ -11,7 +11,7 @@ public:
     /// Where the field begins on the screen.
     static constexpr double OFFSET = 160;
 
-    Ski_Field();
+    explicit Ski_Field(const Ski_Run& run);
 
     void show(const Ski_Run& run);
 
@@ -23,7 +23,7 @@ private:
         void leave();
 
     private:
-        DB_Ski::Kind myKind;
+        Ski_Unit::Type myType;
     };
 
     struct TrailPoint {

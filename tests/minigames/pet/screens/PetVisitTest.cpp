@@ -9,6 +9,7 @@ namespace {
 class PetVisit : public OnScreen {
 protected:
     static constexpr Point SECOND_PART = {440, 364};
+    static constexpr Point LONE_PART = {472, 364};
     static constexpr Point NEXT_PAGE = {640, 364};
     static constexpr Point LAST_GIFT = {736, 92};
 
@@ -38,7 +39,7 @@ TEST_F(PetVisit, TheFirstVisitExplainsAndLaterOnesDress) {
     rig.click(NEXT_PAGE);
     rig.click(NEXT_PAGE);
     EXPECT_TRUE(rig.shows("2 of 2"));
-    rig.click(SECOND_PART - Point{64, 0});
+    rig.click(LONE_PART);
     rig.click("Eyes");
     rig.click(SECOND_PART);
     EXPECT_EQ(data().getArrPet(), (std::vector{0, 1, 0, 4, 0}));

@@ -17,6 +17,7 @@ TEST_F(Course, AGoodRunDuringTheStoryEarnsGoldAndAdvancesTheQuest) {
     EXPECT_EQ(data().numInventory(DB_Items::HMPOT2), 1);
 
     rig.click("CONTINUE");
+    rig.click(stage().pointer()); // a double click starts no track
     EXPECT_TRUE(rig.shows("Best: " + DB_Data::parseTime(data().getArrSkiTrack(1))));
     EXPECT_TRUE(rig.shows("EXIT"));
     rig.click("TRACK 2");

@@ -1,0 +1,45 @@
+#include "minigames/match/screens/Scene_Match.h"
+#include "support/OnScreen.h"
+#include "support/ScriptedRandom.h"
+
+namespace {
+
+using MatchScreen = OnScreen;
+
+TEST_F(MatchScreen, ABoardWithoutMovesSaysSoUntilAResetThatHasCooledDown) {
+    constexpr Point RESET = {512, 416};
+    constexpr int SECOND = FRAMES_PER_SECOND;
+    scene->add<Scene_Match>(1, DB_Match::MODE_CLASSIC, DB_Match::D_EASY);
+    rig.until("GO!");
+    {
+        // Slanting stripes hold no move; the only one is in the top row, and what falls in leaves none.
+        ScriptedRandom random;
+        const auto deal = [&](int type) { random.queue({(type + 0.5) / Game_Match::NUM_PIECES}); };
+        for (const auto [col, row] : Gem_Grid::cells())
+            deal(row == 0 && (col == 0 || col == 2 || col == 3) ? 5 : (col + row) % 3);
+        for (const int type : {3, 4, 5})
+            deal(type);
+        rig.wait(SECOND + 1);
+        rig.click(Point{56, 32});
+        rig.click(Point{104, 32});
+        rig.wait(SECOND);
+    }
+    EXPECT_TRUE(rig.shows("SCORE: 5"));
+    rig.click(RESET);
+    EXPECT_TRUE(rig.shows("NO MORE MOVES"));
+
+    rig.wait(4 * SECOND);
+    rig.click(RESET);
+    EXPECT_FALSE(rig.shows("NO MORE MOVES"));
+
+    const Game_Gem& corner = rig.find<Match_Board>()->game().grid()[{0, 0}];
+    const int serial = corner.serial;
+    rig.wait(4 * SECOND);
+    rig.click(RESET);
+    EXPECT_EQ(corner.serial, serial);
+    rig.wait(SECOND);
+    rig.click(RESET);
+    EXPECT_NE(corner.serial, serial);
+}
+
+} // namespace
