@@ -120,7 +120,8 @@ private:
     }
 
     bool digForGold() {
-        const bool more = hasId(myField.upgrades(), DB_Rts::UP_FARM01);
+        // A fourth and a fifth Miner only pay in the long levels, which begin with the Healer's.
+        const bool more = hasId(myField.upgrades(), DB_Rts::UP_FARM01) && owns(DB_Rts::T_HEAL01);
         for (int miner = 0; owns(DB_Rts::T_FARM01) && miner < (more ? DB_Rts::T_MAXFARMSUP : DB_Rts::T_MAXFARMS);
              ++miner)
             if (const Vec2i cell = {REAR, rowsFromMiddle[6 - miner]}; !towerAt(cell))

@@ -116,6 +116,10 @@ void Window_Card_Battle::moveOn() {
 void Window_Card_Battle::startRound() {
     enter(STATE_START, WAIT_START);
     myDuel.startRound();
+    clearSlots();
+}
+
+void Window_Card_Battle::clearSlots() {
     myPlayer->clearSlot();
     myRival->clearSlot();
 }
@@ -246,6 +250,7 @@ void Window_Card_Battle::showScore() {
 
 void Window_Card_Battle::announceOutcome() {
     enter(STATE_PRIZE, WAIT_PRIZE);
+    clearSlots(); // or their words would peep out from under the banner
     if (myDuel.outcome() == Card_Duel::TIE) {
         showBanner("mcCardGameScore", "tie");
         return;

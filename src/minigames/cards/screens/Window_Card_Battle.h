@@ -28,6 +28,7 @@ private:
     void moveOn();
 
     void startRound();
+    void clearSlots();
     void stepStart();
     void askForCard();
     void clickCard(int slot);

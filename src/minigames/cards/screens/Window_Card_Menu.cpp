@@ -47,6 +47,8 @@ void Window_Card_Menu::createRanks() {
 }
 
 void Window_Card_Menu::enterRank(int rank) {
+    if (myPick.isSecondHalf())
+        return;
     if (Card_Hall::isDeckValid()) {
         dispatch(Game_Event(Game_Event::SELECTION_CLICKED, rank));
     } else {
@@ -69,6 +71,7 @@ void Window_Card_Menu::editSlot(int slot) {
 }
 
 void Window_Card_Menu::closePicker(int card) {
+    myPick.begin();
     std::exchange(wPicker, nullptr)->retire();
     std::exchange(mcCursor, nullptr)->retire();
     layerLobby->visible = true;

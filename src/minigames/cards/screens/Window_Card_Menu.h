@@ -2,6 +2,7 @@
 
 #include "minigames/cards/screens/Window_Card_Deck.h"
 #include "minigames/cards/screens/Window_Card_Select.h"
+#include "ui/DoubleClick.h"
 
 /// The card hall's lobby: the ranks to enter, and the deck to edit. It dispatches SELECTION_CLICKED with a rank, but
 /// only for a full deck.
@@ -22,4 +23,6 @@ private:
     Ref<Window_Card_Select> wPicker;
     Ref<Node> mcCursor;
     int mySlot = 0;
+    /// The ranks come back where the picker's cards lay, and a duel cannot be left.
+    DoubleClick myPick;
 };

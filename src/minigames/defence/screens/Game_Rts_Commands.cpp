@@ -76,12 +76,13 @@ void Game_Rts_Commands::initBuild() {
 }
 
 void Game_Rts_Commands::initCmd() {
-    wInfo = myStage.LayerUI->add<Window_Rts_Defend_Info>(sCmdTower);
+    wInfo = myStage.LayerSFX->add<Window_Rts_Defend_Info>(sCmdTower);
     wCMD = myStage.LayerUI->add<Window_Rts_Cmd>(*sCmdTower, myField);
     wCMD->listen(*wCMD, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { runClickCmd(e.value()); });
 }
 
 void Game_Rts_Commands::initMove() {
+    myMoveClick.begin();
     mcMarkers = myStage.LayerBG->add<Node>();
     for (const Vec2i cell : cellsWhere([this](Vec2i at) { return myField.movable(at); })) {
         Node& marker = addMarker(cell);
@@ -140,6 +141,8 @@ void Game_Rts_Commands::runClickCmd(int command) {
 }
 
 void Game_Rts_Commands::runClickMoveArea(Vec2i cell) {
+    if (myMoveClick.isSecondHalf())
+        return;
     myField.move(*sCmdTower, cell);
     changeState(STATE_NONE);
 }

@@ -110,8 +110,11 @@ void Game_Rts_Defend::runDefenseMenu(int choice) {
 }
 
 void Game_Rts_Defend::confirm(std::string_view question, Result result) {
-    listen(openModal<Window_Prompt>(question), Game_Event::PROMPT_ANS,
-           [this, result](const Game_Event& e) { e.promptAnswer() ? report(result) : resume(); });
+    myMenuClick.begin();
+    listen(openModal<Window_Prompt>(question), Game_Event::PROMPT_ANS, [this, result](const Game_Event& e) {
+        if (!myMenuClick.isSecondHalf())
+            e.promptAnswer() ? report(result) : resume();
+    });
 }
 
 void Game_Rts_Defend::resume() {

@@ -2,6 +2,7 @@
 
 #include "minigames/defence/Game_Rts_Field.h"
 #include "runtime/display/Node.h"
+#include "ui/DoubleClick.h"
 
 class Game_Rts_Commands;
 class Game_Rts_Stage;
@@ -52,6 +53,7 @@ private:
     Ref<Game_Rts_Commands> myCommands;
     Ref<Game_Rts_Tutorial> tutorial;
     Ref<Node> myModal;
-    bool bPaused = false; ///< one flag for the tutorial and the menu: either may clear it
+    DoubleClick myMenuClick; ///< YES comes up where RETRY and EXIT were
+    bool bPaused = false;    ///< one flag for the tutorial and the menu: either may clear it
     int waitTimer = 0;
 };

@@ -3,6 +3,7 @@
 #include "minigames/defence/screens/Game_Rts_Defend.h"
 #include "minigames/defence/screens/Window_Rts_Towers.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/Picture.h"
 
 namespace {
 constexpr Rect MESSAGE = {0, 288, 800, 64};
@@ -10,6 +11,7 @@ constexpr Rect MESSAGE = {0, 288, 800, 64};
 
 Game_Rts_Tutorial::Game_Rts_Tutorial(const Game_Rts_Step& step, Game_Rts_Defend& field) : myPause(step.pauses()) {
     takesPointer = false;
+    add<Picture>("rts-message-band", MESSAGE.x, MESSAGE.y);
     add<Window_Text>(step.message, MESSAGE, Window_Text::DOUBLECENTER);
     if (step.arrow)
         add<Clip>("mcRtsTutorialArrow")->moveTo(*step.arrow);

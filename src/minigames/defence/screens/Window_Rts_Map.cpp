@@ -29,10 +29,13 @@ constexpr double INFO_SIZE = 14;
 } // namespace
 
 Window_Rts_Map::Window_Rts_Map(Scene_Rts& scene) : rts(scene) {
+    myBackClick.begin();
     add<Clip>("mcRtsMap");
     const auto bExit = add<Window_Button>("", EXIT_BUTTON.x, EXIT_BUTTON.y);
     bExit->setDescription("EXIT");
     listen(*bExit, Pointer::Click, [this] {
+        if (myBackClick.isSecondHalf())
+            return;
         Game_System::playSoundCancel();
         rts.destroy();
     });
@@ -67,7 +70,7 @@ void Window_Rts_Map::showLevel() {
 
 void Window_Rts_Map::runMenu(int choice) {
     if (choice == VIEW)
-        add<Window_Rts_Upgrades>(*wMenu);
+        listen(*add<Window_Rts_Upgrades>(*wMenu), Pointer::Click, [this] { myBackClick.begin(); });
     else
         rts.runStart();
 }

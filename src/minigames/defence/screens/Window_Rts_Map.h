@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/Node.h"
+#include "ui/DoubleClick.h"
 
 class Scene_Rts;
 class Window_Selection;
@@ -19,4 +20,5 @@ private:
 
     Scene_Rts& rts;
     Ref<Window_Selection> wMenu;
+    DoubleClick myBackClick; ///< EXIT lies under the BACK of the victory window and of the viewer
 };

@@ -25,7 +25,9 @@ Window_Rts_Upgrades::Window_Rts_Upgrades(Window_Base& levelMenu)
         Game_System::playSoundCancel();
         close();
     });
-    myDetails = add<Picture>("fMenuObject", PANEL.x, PANEL.y);
+    const auto panel = add<Picture>("fMenuObject", PANEL.x, PANEL.y);
+    panel->add<Picture>("rts-viewer-wells");
+    myDetails = panel->add<Node>();
 
     Window_Rts_Towers& bar = *add<Window_Rts_Towers>(arrTowers, arrUpgrades);
     listen(bar, Game_Event::SELECTION_CLICKED, [this, &bar](const Game_Event& e) {
@@ -37,7 +39,6 @@ Window_Rts_Upgrades::Window_Rts_Upgrades(Window_Base& levelMenu)
 
 void Window_Rts_Upgrades::show(int type) {
     myDetails->removeAllChildren();
-    myDetails->add<Picture>("rts-viewer-wells");
     myDetails->add<Picture>(DB_Rts::getTowerIcon(type), ICON.x, ICON.y)->setScale(2);
     myDetails->add<Window_Text>(DB_Rts::getTowerInfo(type), INFO.x, INFO.y)->setSize(TEXT_SIZE);
 

@@ -2,6 +2,7 @@
 
 #include "minigames/defence/Commander.h"
 #include "minigames/defence/screens/Game_Rts_Figure.h"
+#include "minigames/defence/screens/Window_Rts_Defend_Info.h"
 #include "support/OnScreen.h"
 #include "units/ItemIds.h"
 
@@ -99,8 +100,11 @@ TEST_F(DefenceScreen, AFallenMercenaryGoesEvenWhileSelected) {
     open("defence-level", {"7"});
     field().hire(T_LIGHTNING01, {12, 3});
     rig.click(middleOf({12, 3}));
+    const Clip& healthBar = *rig.find<Clip>(*rig.find<Window_Rts_Defend_Info>());
+    EXPECT_EQ(healthBar.currentFrame(), 100);
     field().sell(*field().army().arrTowers.at(0));
     rig.wait(5);
+    EXPECT_EQ(healthBar.currentFrame(), 1) << "there is no frame 0";
     EXPECT_TRUE(rig.find<Game_Rts_Figure>()) << "it is still falling";
     rig.wait(30);
     EXPECT_FALSE(rig.find<Game_Rts_Figure>());
@@ -109,6 +113,16 @@ TEST_F(DefenceScreen, AFallenMercenaryGoesEvenWhileSelected) {
     rig.click("MOVE");
     rig.click(middleOf({10, 3}));
     EXPECT_TRUE(field().army().arrTowers.empty());
+}
+
+TEST_F(DefenceScreen, ADoubleClickOnMoveSendsNobodyOff) {
+    open("defence-level", {"7"});
+    const auto warrior = field().hire(T_WAR01, {12, 3});
+    rig.click(middleOf({12, 3}));
+    rig.click("MOVE");
+    rig.click(stage().pointer());
+    rig.click(middleOf({8, 1}));
+    EXPECT_EQ(warrior->getGoalLoc(), (Vec2i{8, 1}));
 }
 
 } // namespace
