@@ -44,7 +44,7 @@ Window_Menu_Equip::Window_Menu_Equip(Scene_Menu& menu, int index) : Window_Frame
     add<Window_Text>("Armor", ARMOR_LABEL.x, ARMOR_LABEL.y);
     wSlots = add<Window_Selection>();
     wSlots->focus(true);
-    wStats = add<Window_Stats>(STATS.x, STATS.y);
+    wStats = add<Window_Stats>(STATS.x, STATS.y, Window_Stats::SHORT);
     layerList = add<Node>();
     wHeroes = add<Window_Hero_Arrows>(index, Window_Hero_Arrows::SKIP_GUESTS);
 

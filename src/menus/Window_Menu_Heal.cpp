@@ -12,10 +12,10 @@
 namespace {
 
 constexpr Point LIST = {96, 80};
-constexpr Point SHEET = {576, 80};
+constexpr Point SHEET = {576, 64};
 // On the sheet.
-constexpr Point ARRANGE_LABEL = {44, 104};
-constexpr Point ARRANGE_ARROWS = {44, 128};
+constexpr Point ARRANGE_LABEL = {44, 120};
+constexpr Point ARRANGE_ARROWS = {44, 144};
 
 } // namespace
 
@@ -48,16 +48,18 @@ void Window_Menu_Heal::runObject() {
     wTargets->clear();
     layerArrange->removeAllChildren();
     const auto chosen = wObjects->getObject();
+    const bool arranging = chosen && wObjects->getCategory() == Window_Object_Frame_Heal::ARRANGE;
+    wTargets->visible = !arranging;
     if (!chosen)
         return;
-    if (wObjects->getCategory() == Window_Object_Frame_Heal::ARRANGE)
+    if (arranging)
         createArrangeSheet();
     else
         wTargets->offer(DB_Spells::getSpell(chosen->id).value().getScope());
 }
 
 void Window_Menu_Heal::createArrangeSheet() {
-    const auto sheet = layerArrange->add<Window_Stats>(SHEET.x, SHEET.y);
+    const auto sheet = layerArrange->add<Window_Stats>(SHEET.x, SHEET.y, Window_Stats::SHORT);
     sheet->showSkill(wObjects->getObject().value());
     sheet->add<Window_Text>("Arrange:", ARRANGE_LABEL.x, ARRANGE_LABEL.y);
     const auto arrows = sheet->add<Window_Selection>(2, ARRANGE_ARROWS.x, ARRANGE_ARROWS.y);

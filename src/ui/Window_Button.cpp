@@ -34,8 +34,10 @@ constexpr Look looks[] = {
 
 constexpr double NAME_Y_ALONE = 24;
 constexpr double NAME_Y_RAISED = 14;
-constexpr double PRICE_SPACING = 4;
+constexpr double PRICE_MARGIN = 12;
 constexpr double LABEL_MARGIN = 10;
+constexpr double TAB_MARGIN = 13;
+constexpr Rgb GILT = 0xffe27a;
 constexpr Rgb DIMMED = 0x8a8496;
 constexpr Rgb UNDIMMED = 0xffffff;
 
@@ -56,10 +58,10 @@ Window_Button::Window_Button(std::string_view name, double posX, double posY, Si
     if (!icon.empty())
         addIcon(icon);
     txtName = add<Window_Text>(name, look.name, look.format);
-    if (name.size() > look.longestLabel) {
+    if (name.size() > look.longestLabel)
         txtName->setFormat(look.format == LEFT ? SMALLLEFT : SMALLCENTER);
-        txtName->shrinkToFit(look.width - look.name.x - LABEL_MARGIN);
-    }
+    if (name.size() > look.longestLabel || size == TAB)
+        txtName->shrinkToFit(look.width - look.name.x - (size == TAB ? TAB_MARGIN : LABEL_MARGIN));
     turnOff();
 }
 
@@ -78,9 +80,10 @@ void Window_Button::addDescription(std::string_view text) {
 }
 
 void Window_Button::setPrice(int gold) {
-    addDescription(" " + std::to_string(gold) + " G");
-    // The font's blank is so narrow that "x1 50 G" would read as 150.
-    txtDesc->setWordSpacing(PRICE_SPACING);
+    // Set apart, because "x1 50 G" in one run reads as 150.
+    txtName->y = NAME_Y_RAISED;
+    const Rect line = {0, lookOf(mySize).descriptionY, getButtonWidth() - PRICE_MARGIN, lookOf(mySize).name.height};
+    add<Window_Text>(std::to_string(gold) + " G", line, RIGHT)->colour = GILT;
 }
 
 void Window_Button::createDesc() {

@@ -30,7 +30,7 @@ public:
     void setQuantity(int quantity) { setDescription("x" + std::to_string(quantity)); }
     void setLevel(int level) { setDescription("Lv " + std::to_string(level)); }
     void setMP(int cost) { setDescription("MP: " + std::to_string(cost)); }
-    /// Goes after the badge that is already there.
+    /// Goes at the right end of the second line, across from the badge.
     void setPrice(int gold);
 
     State getState() const { return myState; }

@@ -17,6 +17,7 @@ constexpr double LINE = 16;
 constexpr double LABEL_X = 16;
 constexpr double VALUE_X = 64;
 constexpr double NAME_X = 80;
+constexpr double ARROW_X = 108;
 constexpr double CHANGE_X = 128;
 constexpr double RIGHT_EDGE = 198;
 constexpr Point PORTRAIT = {8, 8};
@@ -30,7 +31,7 @@ Game_Equipment wornIn(const Game_Hero& hero, int slot) {
 
 } // namespace
 
-Window_Stats::Window_Stats(double posX, double posY, double bottomEdge) : myBottomEdge(bottomEdge) {
+Window_Stats::Window_Stats(double posX, double posY, Paper paper) : myPaper(paper) {
     moveTo(posX, posY);
     clearText();
 }
@@ -38,7 +39,7 @@ Window_Stats::Window_Stats(double posX, double posY, double bottomEdge) : myBott
 void Window_Stats::clearText() {
     removeAllChildren();
     myTexts.clear();
-    add<Picture>("fMenuStats");
+    add<Picture>(myPaper.picture);
     yTxt = LINE;
 }
 
@@ -116,6 +117,7 @@ bool Window_Stats::showEquipUpgrade(Game_Inventory piece) {
     for (const auto& [label, before, after] : EquipmentText::changes(current, preview)) {
         addLine(label);
         write(before, VALUE_X);
+        write(">", ARROW_X);
         write(after, CHANGE_X);
         nextLine();
     }
@@ -187,11 +189,11 @@ void Window_Stats::addSpecial(const Game_Equipment& piece, Rgb ink) {
 }
 
 void Window_Stats::squeezeFrom(double top) {
-    if (yTxt <= myBottomEdge)
+    if (yTxt <= myPaper.bottomEdge)
         return;
     // Lines stand 16 apart but need only 13, so the letters shrink later than the gaps.
     constexpr double SLACK = LINE / 13;
-    const double share = (myBottomEdge - top) / (yTxt - top);
+    const double share = (myPaper.bottomEdge - top) / (yTxt - top);
     for (const auto& text : myTexts) {
         if (text->y < top)
             continue;

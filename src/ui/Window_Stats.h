@@ -14,10 +14,17 @@ class Window_Stats : public Node {
 public:
     enum Slot : int { sWEAPON, sARMOR1, sARMOR2, sARMOR3 };
 
-    static constexpr double BOTTOM_EDGE = 322;
+    struct Paper {
+        std::string_view picture = "fMenuStats";
+        /// The lines end above this; raise it to keep room for a button.
+        double bottomEdge = 322;
+    };
 
-    /// The lines end above `bottomEdge`; raise it to keep room for a button.
-    Window_Stats(double posX, double posY, double bottomEdge = BOTTOM_EDGE);
+    /// Ends above the arrow to the next hero.
+    static constexpr Paper SHORT = {.picture = "stat-sheet-short", .bottomEdge = 274};
+
+    Window_Stats(double posX, double posY) : Window_Stats(posX, posY, Paper{}) {}
+    Window_Stats(double posX, double posY, Paper paper);
 
     // Each of these starts from an empty sheet.
 
@@ -48,7 +55,7 @@ private:
     /// Draws the lines from `top` on closer and smaller, when they would run off the sheet.
     void squeezeFrom(double top);
 
-    double myBottomEdge;
+    Paper myPaper;
     double yTxt = 0;
     std::vector<Ref<Window_Text>> myTexts;
 };

@@ -24,7 +24,6 @@ public:
 
     void setSize(double pixels) { restyle(&TextStyle::size, pixels); }
     void setOutline(double thickness) { restyle(&TextStyle::outline, thickness); }
-    void setWordSpacing(double extra) { restyle(&TextStyle::wordSpacing, extra); }
     void setAlign(Align align) { restyle(&TextStyle::align, align); }
     void setWrap(bool wrap) { restyle(&TextStyle::wrap, wrap); }
     /// Gives it a fixed box, which cuts off what does not fit. With a width of 0 the box fits itself to the text.

@@ -19,8 +19,7 @@ std::vector<double> measure(const std::u32string& characters, const TextStyle& s
     std::vector<double> advances(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i)
         if (characters[i] != U'\n')
-            advances[i] = style.size * Font::get().advance(characters[i], characters[i + 1]) +
-                          (characters[i] == U' ' ? style.wordSpacing : 0);
+            advances[i] = style.size * Font::get().advance(characters[i], characters[i + 1]);
     return advances;
 }
 

@@ -12,7 +12,6 @@ struct TextStyle {
 
     double size = 12;
     double outline = 1.4;
-    double wordSpacing = 0; ///< added to every blank
     Align align = Align::Left;
     bool wrap = false;
     double width = 0; ///< of a fixed box; 0 for one that fits itself

@@ -2,15 +2,13 @@
 
 #include "core/Game_System.h"
 #include "runtime/display/Picture.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/Stage.h"
 #include "talents/DB_Talent.h"
 #include "talents/screens/Window_Menu_Tree_Grid.h"
 #include "talents/screens/Window_Menu_Tree_Unlock.h"
 #include "ui/Window_Button_Icon.h"
 #include "ui/Window_Hero_Arrows.h"
 #include "ui/Window_Object_Button.h"
-#include "ui/Window_Prompt.h"
+#include "ui/Window_Prompt_Modal.h"
 #include "units/DB_Hero.h"
 
 namespace {
@@ -152,14 +150,8 @@ void Window_Menu_Tree::runUnlockLevel(int tClass) {
         return closeChooser();
 
     const int level = wmUnlockLevel->level();
-    // A clear sheet beneath the question keeps the pointer from the chooser.
-    Shape& cover = *add<Shape>(Stage::SCREEN, 0x000000, 0);
-    const auto wPrompt = cover.add<Window_Prompt>("Unlock " + DB_Talent::getTitle(tClass, level) + "?");
-    listen(*wPrompt, Game_Event::PROMPT_ANS, [this, &cover, tClass, level](const Game_Event& e) {
-        cover.retire();
-        if (e.promptAnswer())
-            unlock(tClass, level);
-    });
+    add<Window_Prompt_Modal>("Unlock " + DB_Talent::getTitle(tClass, level) + "?",
+                             [this, tClass, level] { unlock(tClass, level); });
 }
 
 void Window_Menu_Tree::unlock(int tClass, int level) {

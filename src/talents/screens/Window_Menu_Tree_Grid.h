@@ -17,12 +17,13 @@ public:
     void destroy() override;
 
 private:
+    void createView();
     void createGrid();
     void createArrows();
     void showProgress();
     void runDisplayTalent();
     void showOptions();
-    void addPanel(Point place, std::string_view icon, const std::string& text);
+    void addPanel(std::string_view skin, Point place, std::string_view icon, const std::string& text);
     Window_Button& addPanelButton(Point place, std::string_view label);
 
     void browse(int step);
@@ -31,7 +32,7 @@ private:
 
     void select(int index);
     void hideControls();
-    /// Where the plane has to lie for the selected node to be in the middle of the screen.
+    /// Where the plane has to lie for the selected node to be in the middle of the view.
     Point planeOffset() const;
     void moveGrid(double seconds, Ease ease);
     void moveGridFast();
@@ -40,7 +41,7 @@ private:
     Game_Class_Level myPath;
     int s_talent = 0;
 
-    Ref<Node> layerGrid = make<Node>();
+    Ref<Node> layerGrid;
     Ref<Node> layerPanel;
     Ref<Node> layerArrows;
     Ref<Window_Stats> wStats;

@@ -8,7 +8,7 @@
 #include "town/DB_Town.h"
 #include "town/Town_Services.h"
 #include "town/screens/Scene_Arena.h"
-#include "town/screens/Window_Town_Prompt.h"
+#include "ui/Window_Prompt_Modal.h"
 #include "town/screens/Window_Town_Shop.h"
 #include "town/screens/Window_Town_Tavern.h"
 #include "ui/Screens.h"
@@ -126,7 +126,7 @@ void Scene_Town::runInn() {
     if (!Town_Services::canAffordInn())
         return wFrame->say("Not enough GOLD!");
     const int gold = Game_System::Hero_Data->getGold();
-    add<Window_Town_Prompt>("Take a rest?\nInn costs " + std::to_string(INN_FEE) +
+    add<Window_Prompt_Modal>("Take a rest?\nInn costs " + std::to_string(INN_FEE) +
                                 " G.\n Current Gold: " + std::to_string(gold) + " G.",
                             [this] { sleep(); });
 }

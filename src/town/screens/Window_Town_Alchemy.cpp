@@ -7,7 +7,7 @@
 #include "town/DB_Alchemy.h"
 #include "town/Town_Services.h"
 #include "town/screens/Window_Town_Frame.h"
-#include "town/screens/Window_Town_Prompt.h"
+#include "ui/Window_Prompt_Modal.h"
 #include "ui/Window_Object_Frame.h"
 #include "ui/Window_Selection_Page.h"
 
@@ -149,7 +149,7 @@ void Window_Town_Alchemy::showPiece(Game_Inventory piece) {
     listen(*fDetails->add<Window_Button>("Dismantle", DISMANTLE_BUTTON.x, DISMANTLE_BUTTON.y), Pointer::Click,
            [this, piece] {
                Game_System::playSoundClick();
-               add<Window_Town_Prompt>("This will destroy the\nequipment.\nAre you sure?",
+               add<Window_Prompt_Modal>("This will destroy the\nequipment.\nAre you sure?",
                                        [this, piece] { dismantle(piece); });
            });
 }

@@ -17,6 +17,7 @@ constexpr int HERO_COLUMNS = 4;
 constexpr Point SLOTS = {368, 152};
 constexpr Point STATS = {568, 80};
 constexpr Point UPGRADE_BUTTON = {612, 342};
+constexpr Window_Stats::Paper SHEET = {.bottomEdge = UPGRADE_BUTTON.y - STATS.y};
 /// The middle of the anvil's face in the backdrop.
 constexpr Point ANVIL = {326, 294};
 
@@ -75,7 +76,7 @@ void Window_Town_Armory::showSlots() {
 
 void Window_Town_Armory::showStats() {
     layerPreview->removeAllChildren();
-    const auto wArmoryStats = layerPreview->add<Window_Stats>(STATS.x, STATS.y, UPGRADE_BUTTON.y - STATS.y);
+    const auto wArmoryStats = layerPreview->add<Window_Stats>(STATS.x, STATS.y, SHEET);
     if (!wArmoryStats->showEquipUpgrade(chosenHero().getWorn(myEquipSelect)))
         return;
     const auto bUpgrade = layerPreview->add<Window_Button>("UPGRADE", UPGRADE_BUTTON.x, UPGRADE_BUTTON.y);

@@ -60,6 +60,10 @@ TEST_F(Town, TheInnHealsForFiftyGoldAndRefusesAtFortyNine) {
     rig.click("YES");
     EXPECT_EQ(hero(1).getHP(), hero(1).getMAXHP());
     EXPECT_EQ(data().getGold(), 0);
+
+    data().setGold(50);
+    rig.click(Point{352, 272}); // YES again, and the inn lies beneath it
+    EXPECT_FALSE(rig.shows("Take a rest?"));
 }
 
 TEST_F(Town, ArrivingCompletesTheMainQuestAndPlaysItsIntroOnce) {

@@ -4,7 +4,7 @@
 
 /// A question that keeps the pointer from all else, so that what it asks about cannot change under it. It closes
 /// itself.
-class Window_Town_Prompt : public Window_Prompt {
+class Window_Prompt_Modal : public Window_Prompt {
 public:
-    Window_Town_Prompt(std::string_view message, std::function<void()> onYes);
+    Window_Prompt_Modal(std::string_view message, std::function<void()> onYes);
 };

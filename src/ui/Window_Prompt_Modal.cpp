@@ -1,4 +1,4 @@
-#include "town/screens/Window_Town_Prompt.h"
+#include "ui/Window_Prompt_Modal.h"
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -8,7 +8,7 @@ constexpr Rgb SHADE = 0x0b0718;
 constexpr double SHADE_OPACITY = 0.45;
 } // namespace
 
-Window_Town_Prompt::Window_Town_Prompt(std::string_view message, std::function<void()> onYes) : Window_Prompt(message) {
+Window_Prompt_Modal::Window_Prompt_Modal(std::string_view message, std::function<void()> onYes) : Window_Prompt(message) {
     addChildAt(*make<Shape>(Stage::SCREEN, SHADE, SHADE_OPACITY), 0);
     listen(*this, Game_Event::PROMPT_ANS, [this, onYes = std::move(onYes)](const Game_Event& e) {
         close();
