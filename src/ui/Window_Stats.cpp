@@ -8,6 +8,8 @@
 #include "units/DB_Hero.h"
 #include "units/Game_Equipment.h"
 
+#include <cmath>
+
 namespace {
 
 using EquipmentText::STAT_NAMES;
@@ -17,9 +19,13 @@ constexpr double LINE = 16;
 constexpr double LABEL_X = 16;
 constexpr double VALUE_X = 64;
 constexpr double NAME_X = 80;
-constexpr double ARROW_X = 108;
+constexpr double ARROW_X = 102;
 constexpr double CHANGE_X = 128;
 constexpr double RIGHT_EDGE = 198;
+/// Lines stand 16 apart but need only 13, so in a squeeze the letters shrink later than the gaps.
+constexpr double SLACK = LINE / 13;
+constexpr double COLUMN = 93;
+constexpr double COLUMN_GAP = 5;
 constexpr Point PORTRAIT = {8, 8};
 
 constexpr Rgb BETTER = 0x80ff80;
@@ -53,6 +59,7 @@ void Window_Stats::showHeroStats(const Game_Hero& hero) {
     const double top = yTxt;
     for (int slot = sWEAPON; slot <= sARMOR3; ++slot)
         addSpecial(wornIn(hero, slot));
+    foldFrom(top);
     squeezeFrom(top);
 }
 
@@ -71,6 +78,7 @@ void Window_Stats::showEquipStats(const Game_Hero& hero, const Game_Equipment& e
             addSpecial(wornIn(hero, other));
     nextLine();
     addSpecial(worn, WORSE);
+    foldFrom(top);
     squeezeFrom(top);
 }
 
@@ -188,11 +196,23 @@ void Window_Stats::addSpecial(const Game_Equipment& piece, Rgb ink) {
         addLine(line, ink);
 }
 
+void Window_Stats::foldFrom(double top) {
+    if (yTxt - top <= (myPaper.bottomEdge - top) * SLACK + LINE)
+        return;
+    const double half = std::ceil((yTxt - top) / LINE / 2) * LINE;
+    yTxt = top + half;
+    for (const auto& text : myTexts) {
+        if (text->y < top)
+            continue;
+        text->shrinkToFit(COLUMN - COLUMN_GAP);
+        if (text->y >= yTxt)
+            text->moveTo(text->x + COLUMN, text->y - half);
+    }
+}
+
 void Window_Stats::squeezeFrom(double top) {
     if (yTxt <= myPaper.bottomEdge)
         return;
-    // Lines stand 16 apart but need only 13, so the letters shrink later than the gaps.
-    constexpr double SLACK = LINE / 13;
     const double share = (myPaper.bottomEdge - top) / (yTxt - top);
     for (const auto& text : myTexts) {
         if (text->y < top)

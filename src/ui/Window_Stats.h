@@ -52,6 +52,8 @@ private:
     void addHeroHeader(const Game_Hero& hero);
     void addBonuses(const Game_Equipment& piece);
     void addSpecial(const Game_Equipment& piece, Rgb ink = PLAIN);
+    /// Sets the lines from `top` on in two columns, when one would get too small to read.
+    void foldFrom(double top);
     /// Draws the lines from `top` on closer and smaller, when they would run off the sheet.
     void squeezeFrom(double top);
 

@@ -138,7 +138,8 @@ void Window_Menu_Tree_Grid::showOptions() {
     }
 }
 
-void Window_Menu_Tree_Grid::addPanel(std::string_view skin, Point place, std::string_view icon, const std::string& text) {
+void Window_Menu_Tree_Grid::addPanel(std::string_view skin, Point place, std::string_view icon,
+                                     const std::string& text) {
     const auto panel = layerPanel->add<Picture>(skin, place.x, place.y);
     panel->add<Picture>(icon, PANEL_ICON.x, PANEL_ICON.y);
     panel->add<Window_Text>(text, PANEL_TEXT)->setSize(PANEL_TEXT_SIZE);

@@ -8,11 +8,11 @@
 #include "town/DB_Town.h"
 #include "town/Town_Services.h"
 #include "town/screens/Scene_Arena.h"
-#include "ui/Window_Prompt_Modal.h"
 #include "town/screens/Window_Town_Shop.h"
 #include "town/screens/Window_Town_Tavern.h"
 #include "ui/Screens.h"
 #include "ui/Window_Object_Button.h"
+#include "ui/Window_Prompt_Modal.h"
 #include "ui/Window_Selection_TopMenu.h"
 
 namespace {
@@ -127,8 +127,8 @@ void Scene_Town::runInn() {
         return wFrame->say("Not enough GOLD!");
     const int gold = Game_System::Hero_Data->getGold();
     add<Window_Prompt_Modal>("Take a rest?\nInn costs " + std::to_string(INN_FEE) +
-                                " G.\n Current Gold: " + std::to_string(gold) + " G.",
-                            [this] { sleep(); });
+                                 " G.\n Current Gold: " + std::to_string(gold) + " G.",
+                             [this] { sleep(); });
 }
 
 void Scene_Town::sleep() {

@@ -103,6 +103,8 @@ void Window_Shop::buy(Game_Inventory ware) {
 }
 
 void Window_Shop::sell(Game_Inventory entry) {
+    if (mySellOut.isSecondHalf())
+        return;
     if (Town_Services::sell(entry, wQuantity->getValue()) != Outcome::Done)
         return wFrame->refuse("Cannot sell more than what you have!");
     wFrame->say("Sold " + entry.invName() + ".");
@@ -110,7 +112,10 @@ void Window_Shop::sell(Game_Inventory entry) {
 
     // The selection passes to whatever slides into a sold-out place, unless no shop would take that.
     wObjects->refreshCategory();
-    if (const auto next = wObjects->getObject(); next && !Town_Services::isSellable(*next)) {
+    const std::optional<Game_Inventory> next = wObjects->getObject();
+    if (next && next->id != entry.id)
+        mySellOut.begin();
+    if (next && !Town_Services::isSellable(*next)) {
         wObjects->loseObjectFocus();
         wObjects->setupButtons();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game_Inventory.h"
+#include "ui/DoubleClick.h"
 #include "ui/Window_Base.h"
 
 class Window_Number;
@@ -27,6 +28,8 @@ private:
     void sell(Game_Inventory entry);
 
     Mode myMode;
+    /// Begins with a sale that hands the selection on to something else.
+    DoubleClick mySellOut;
     Ref<Window_Town_Frame> wFrame;
     Ref<Window_Stats> wStats;
     Ref<Window_Object_Frame_Tabs> wObjects;

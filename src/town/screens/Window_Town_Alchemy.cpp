@@ -7,8 +7,8 @@
 #include "town/DB_Alchemy.h"
 #include "town/Town_Services.h"
 #include "town/screens/Window_Town_Frame.h"
-#include "ui/Window_Prompt_Modal.h"
 #include "ui/Window_Object_Frame.h"
+#include "ui/Window_Prompt_Modal.h"
 #include "ui/Window_Selection_Page.h"
 
 namespace {
@@ -150,7 +150,7 @@ void Window_Town_Alchemy::showPiece(Game_Inventory piece) {
            [this, piece] {
                Game_System::playSoundClick();
                add<Window_Prompt_Modal>("This will destroy the\nequipment.\nAre you sure?",
-                                       [this, piece] { dismantle(piece); });
+                                        [this, piece] { dismantle(piece); });
            });
 }
 

@@ -36,6 +36,7 @@ protected:
     /// By place in the tavern's grid of portraits.
     void talkTo(int place) { rig.click(Point{496.0 + 64 * place, 160}); }
 
+    static constexpr Point YES_OVER_INN = {328, 264};
     static constexpr Point QUANTITY_UP = {740, 284};
 
     Screens screens = Screens::get();
@@ -51,7 +52,8 @@ TEST_F(Town, TheInnHealsForFiftyGoldAndRefusesAtFortyNine) {
     EXPECT_FALSE(rig.shows("Take a rest?"));
 
     data().setGold(50);
-    rig.click("Inn: 50 G");
+    rig.click(YES_OVER_INN);
+    rig.click(YES_OVER_INN); // a double click is no answer
     rig.click("NO");
     EXPECT_EQ(hero(1).getHP(), 1);
 
@@ -62,7 +64,7 @@ TEST_F(Town, TheInnHealsForFiftyGoldAndRefusesAtFortyNine) {
     EXPECT_EQ(data().getGold(), 0);
 
     data().setGold(50);
-    rig.click(Point{352, 272}); // YES again, and the inn lies beneath it
+    rig.click(YES_OVER_INN); // the party is asleep
     EXPECT_FALSE(rig.shows("Take a rest?"));
 }
 
@@ -194,6 +196,9 @@ TEST_F(Town, WhatCannotBeSoldNeverSlidesIntoTheSelection) {
     visit("Sell");
     rig.click("Heal Potion I");
     rig.click("SELL");
+    rig.click("SELL");
+    EXPECT_EQ(data().numInventory(HPOT2), 1) << "a double click sells only what was chosen";
+    rig.wait(FRAMES_PER_SECOND);
     rig.click("SELL");
     EXPECT_TRUE(rig.shows("Sold Heal Potion II."));
     EXPECT_FALSE(rig.shows("SELL"));
