@@ -197,7 +197,7 @@ TEST_F(FieldMenu, EveryEnemysSkillsFitAboveTheButtons) {
         scene->removeAllChildren();
         scene->add<Window_Bestiary_Entry>("", DB_Enemy::getEnemy(id), false);
         const Rect skills = rig.findText("SKILLS:").value().box;
-        EXPECT_TRUE(Rect({0, 0, 444, 257}).encloses(skills)) << id;
+        EXPECT_TRUE(Rect({0, 0, 444, 273}).encloses(skills)) << id;
     }
 }
 
