@@ -22,6 +22,11 @@ Runtime::~Runtime() {
     Counted::freeAbandoned();
 }
 
+void Runtime::post(Input input) {
+    if (myForeground)
+        myInputs.push_back(std::move(input));
+}
+
 void Runtime::step() {
     if (!myForeground)
         return;
@@ -49,6 +54,9 @@ void Runtime::draw(DrawList& list) {
 }
 
 void Runtime::setForeground(bool foreground) {
+    // A button that is held now will be let go over some other window.
+    if (!foreground)
+        post({Input::Kind::Cancel});
     if (std::exchange(myForeground, foreground) != foreground)
         myStage->dispatch(foreground ? Stage::Activate : Stage::Deactivate);
 }

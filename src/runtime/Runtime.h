@@ -17,8 +17,8 @@ public:
     Runtime(const Library& library, Host& host, AudioOutput* audio = nullptr);
     ~Runtime();
 
-    /// Queues input for the next frame.
-    void post(Input input) { myInputs.push_back(std::move(input)); }
+    /// Queues input for the next frame. In the background there is none, so the input is dropped.
+    void post(Input input);
     void step();
     /// Lists what is on the screen now.
     void draw(DrawList& list);

@@ -52,3 +52,8 @@ cp "$program" "$scratch/bin/orvanta"
 refuses "$scratch/bin/orvanta"
 head -c 1000 "$(dirname "$program")/../share/orvanta/index" >"$scratch/share/orvanta/index"
 refuses "$scratch/bin/orvanta"
+
+# Every picture cut short.
+cp -rL "$(dirname "$program")/../share/orvanta" "$scratch/share/"
+find "$scratch/share/orvanta/pictures" -type f -exec truncate --size=-20 {} +
+refuses "$scratch/bin/orvanta"

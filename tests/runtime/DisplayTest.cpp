@@ -43,6 +43,19 @@ TEST_F(Pointing, AClickNeedsPressAndReleaseOnOneTarget) {
     EXPECT_EQ(takeLog(), "over released ");
 }
 
+TEST_F(Pointing, TheBackgroundLetsGoOfAHeldButtonAndHearsNothing) {
+    stage().listen(*stage().add<Shape>(SQUARE, 0xffffff), Pointer::Click, note("click"));
+    stage().listen(stage(), Pointer::ReleaseAnywhere, note("released"));
+
+    send(Input::Kind::Press, {5, 5});
+    runtime.setForeground(false);
+    click({5, 5});
+    runtime.setForeground(true);
+    step();
+    EXPECT_EQ(log, "released ");
+    EXPECT_FALSE(stage().pointerDown());
+}
+
 TEST_F(Clips, JumpsRunTheActionsOfTheFrameTheyEnter) {
     const auto clip = make<Clip>("poses");
     step(3);

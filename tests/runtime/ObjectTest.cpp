@@ -1,4 +1,5 @@
 #include "runtime/RuntimeFixture.h"
+#include "runtime/audio/AudioOutput.h"
 #include "runtime/display/Shape.h"
 
 namespace {
@@ -116,6 +117,24 @@ TEST_F(Time, SoundsRunOnTheGameClockWithoutADevice) {
     step();
     EXPECT_EQ(log, "done ");
     EXPECT_NEAR(mixer.position(tune), 50, 1e-6);
+}
+
+TEST_F(Time, ASoundAskedForTwiceInAFrameIsHeardOnce) {
+    struct Counter : AudioOutput {
+        void startMusic(int, const std::string&, double, double, bool) override {}
+        void startSound(int, const std::string&, double) override { ++started; }
+        void setVolume(int, double) override {}
+        void stop(int) override {}
+
+        int started = 0;
+    } output;
+    Mixer mixer(&output);
+    mixer.playSound("beep", 1);
+    mixer.playSound("beep", 1);
+    EXPECT_EQ(output.started, 1);
+    step();
+    mixer.playSound("beep", 1);
+    EXPECT_EQ(output.started, 2);
 }
 
 } // namespace

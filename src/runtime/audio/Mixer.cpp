@@ -21,8 +21,12 @@ Mixer::Channel Mixer::playSound(std::string_view name, double volume) {
     const SoundAsset* sound = findSound(name);
     if (!sound)
         return 0;
+    // A spell that strikes five foes asks for its sound five times. Played in step, they would add up and distort.
+    const bool doubled = std::ranges::any_of(myPlaybacks, [sound, now = gameTime()](const Playback& playback) {
+        return playback.start == now && playback.name == sound->name;
+    });
     myPlaybacks.push_back({++myLastChannel, sound->name, gameTime(), sound->milliseconds, false});
-    if (myOutput)
+    if (myOutput && !doubled)
         myOutput->startSound(myLastChannel, library().path(sound->file), volume);
     return myLastChannel;
 }
@@ -76,7 +80,9 @@ std::vector<std::string_view> Mixer::playing() const {
 
 void Mixer::update() {
     std::vector<std::function<void()>> due;
-    std::erase_if(myPlaybacks, [&due, now = gameTime()](const Playback& playback) {
+    // A sound ends on the frame nearest to its end, so that the tune after a lead-in comes in on the beat.
+    constexpr double HALF_A_FRAME = 500.0 / FRAMES_PER_SECOND;
+    std::erase_if(myPlaybacks, [&due, now = gameTime() + HALF_A_FRAME](const Playback& playback) {
         const bool over = !playback.loop && now >= playback.start + playback.length;
         if (over && playback.finished)
             due.push_back(playback.finished);

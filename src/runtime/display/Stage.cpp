@@ -29,6 +29,11 @@ void Stage::handle(const Input& input) {
     case Kind::Press: press(); break;
     case Kind::Release: release(); break;
     case Kind::Leave: myPointerInside = false; break;
+    case Kind::Cancel:
+        myPointerInside = false;
+        if (myPointerDown)
+            release();
+        break;
     case Kind::Back: dispatch(Back); break;
     case Kind::Type:
         if (Text* text = keyboardHolder())

@@ -135,6 +135,7 @@ private:
         case SDL_WINDOWEVENT_FOCUS_LOST: setForeground(false); break;
         case SDL_WINDOWEVENT_CLOSE:
             // The question that follows has to be seen, even when the window was in the background.
+            myWindow.raise();
             setForeground(true);
             myRuntime.post({Input::Kind::Back});
             break;

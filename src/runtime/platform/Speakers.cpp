@@ -1,6 +1,7 @@
 #include "runtime/platform/Speakers.h"
 
 #include "runtime/Trace.h"
+#include "runtime/platform/Hush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,12 @@ constexpr std::size_t MAX_SOUND_BYTES = 8 << 20;
 
 int toLevel(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+bool openDevice() {
+    // Finding no sound card costs ALSA eight lines of errors.
+    const Hush hush;
+    return Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
 }
 
 } // namespace
@@ -71,7 +78,7 @@ void Speakers::setPaused(bool paused) const {
 
 bool Speakers::ready() {
     if (myState == State::Untried) {
-        const bool opened = Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
+        const bool opened = openDevice();
         myState = opened ? State::Open : State::Absent;
         if (opened)
             Mix_AllocateChannels(CHANNELS);

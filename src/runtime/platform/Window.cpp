@@ -24,19 +24,18 @@ Matrix letterbox(int width, int height) {
                              scale, scale);
 }
 
-bool softwareWanted() {
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return driver && SDL_strcasecmp(driver, "software") == 0;
-}
-
 } // namespace
 
 Window::Window(const std::string& title) {
     // Otherwise SDL would load the GPU's libraries just to show what was drawn in software.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     open(title);
-    if (!softwareWanted()) {
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!wanted || SDL_strcasecmp(wanted, "software") != 0) {
         myGpu = GpuCanvas::open(*myWindow);
+        // An imitation repaints the whole window for every change, at several times the cost of our own drawing.
+        if (myGpu && !wanted && myGpu->imitated())
+            myGpu.reset();
         // The attempt may have left the window set up for a renderer that it did not get.
         if (!myGpu)
             open(title);
@@ -92,6 +91,12 @@ void Window::paintInSoftware(const DrawList& list, const Rect& changed) {
 void Window::forgetTextures() {
     myPainter.emplace();
     invalidate();
+}
+
+void Window::raise() {
+    if ((SDL_GetWindowFlags(myWindow.get()) & SDL_WINDOW_MINIMIZED) != 0)
+        SDL_RestoreWindow(myWindow.get());
+    SDL_RaiseWindow(myWindow.get());
 }
 
 Point Window::toLogical(int x, int y) const {

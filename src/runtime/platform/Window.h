@@ -19,6 +19,8 @@ public:
     void invalidate() { myStale = true; }
     /// For when the GPU has lost its textures.
     void forgetTextures();
+    /// Brings it in front of other windows, and back from being minimised.
+    void raise();
 
     /// From the coordinates of a mouse event to logical pixels.
     Point toLogical(int x, int y) const;

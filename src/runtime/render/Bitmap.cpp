@@ -43,6 +43,21 @@ void expand(SDL_Surface& surface, Bitmap& bitmap) {
     }
 }
 
+/// Null when the file is missing or damaged.
+Surface decode(const std::string& path) {
+    // SDL would otherwise set its decoders up on whichever threads came first.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    std::size_t size = 0;
+    const Owned<char, SDL_free> file(static_cast<char*>(SDL_LoadFile(path.c_str(), &size)));
+    // The decoders cannot be left to notice a file that was cut short: one makes up the rest, the other prints.
+    constexpr std::string_view JPEG_END = "\xff\xd9";
+    constexpr std::string_view PNG_END = "IEND\xae\x42\x60\x82";
+    const std::string_view bytes(file.get(), file ? size : 0);
+    if (!bytes.ends_with(JPEG_END) && !bytes.ends_with(PNG_END))
+        return nullptr;
+    return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(size)), SDL_TRUE));
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -56,9 +71,7 @@ Bitmap Bitmap::unfilled(int width, int height) {
 }
 
 Bitmap Bitmap::load(const std::string& path) {
-    // SDL would otherwise set its decoders up on whichever threads came first.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-    const Surface surface(IMG_Load(path.c_str()));
+    const Surface surface = decode(path);
     if (!surface)
         throw LibraryError("the picture " + path + " is missing or damaged");
 

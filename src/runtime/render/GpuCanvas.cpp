@@ -2,6 +2,7 @@
 
 #include "runtime/render/Bitmap.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -38,6 +39,16 @@ std::unique_ptr<GpuCanvas> GpuCanvas::open(SDL_Window& window) {
         return nullptr;
     auto canvas = std::make_unique<GpuCanvas>(renderer);
     return SDL_SetRenderDrawBlendMode(renderer, premultiplied()) == 0 ? std::move(canvas) : nullptr;
+}
+
+bool GpuCanvas::imitated() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(myRenderer.get(), &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    constexpr unsigned RENDERER_NAME = 0x1f01; // GL_RENDERER
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(RENDERER_NAME) : nullptr;
+    return name && (std::string_view(name).starts_with("llvmpipe") || std::string_view(name).starts_with("softpipe"));
 }
 
 PixelRect GpuCanvas::size() const {

@@ -14,6 +14,9 @@ public:
     static std::unique_ptr<GpuCanvas> open(SDL_Window& window);
     explicit GpuCanvas(SDL_Renderer* renderer) : myRenderer(renderer) {}
 
+    /// Whether the driver only imitates a GPU, on the processor.
+    bool imitated() const;
+
     PixelRect size() const;
     void beginFrame();
     void endFrame();
