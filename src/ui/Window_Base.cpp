@@ -41,6 +41,6 @@ void Window_Base::close() {
 void Window_Base::destroyBase() {
     stopListening();
     if (wParent)
-        wParent->focus(true);
+        wParent->regainFocus();
     wParent.reset();
 }

@@ -35,6 +35,8 @@ public:
 protected:
     /// Ends all that this window listens to or runs, and gives its parent the focus back.
     void destroyBase();
+    /// A window that was opened over this one has ended.
+    virtual void regainFocus() { focus(true); }
 
 private:
     Weak<Window_Base> wParent;

@@ -42,7 +42,10 @@ Scene_Town::Scene_Town(int id) : myID(id) {
     wFrame = add<Window_Town_Frame>(Window_Town_Frame::Look{.title = town.title, .backdrop = town.picture});
     wFrame->getExitButton().setName("Exit to Map");
     wFrame->getExitButton().y = EXIT_BUTTON_Y;
-    wFrame->onExit([this] { runExit(); });
+    wFrame->onExit([this] {
+        if (!myBack.isSecondHalf())
+            runExit();
+    });
     refreshGold();
 
     wMenu = add<Window_Selection_TopMenu>();
@@ -53,6 +56,11 @@ Scene_Town::Scene_Town(int id) : myID(id) {
     focus(true);
     add<Clip>("mcTransitionOpen");
     checkQuest();
+}
+
+void Scene_Town::regainFocus() {
+    Window_Base::regainFocus();
+    myBack.begin();
 }
 
 void Scene_Town::createServices() {

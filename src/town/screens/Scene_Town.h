@@ -1,6 +1,7 @@
 #pragma once
 
 #include "town/screens/Window_Town_Frame.h"
+#include "ui/DoubleClick.h"
 #include "ui/Window_Base.h"
 
 class Window_Selection_TopMenu;
@@ -21,6 +22,7 @@ public:
     void destroy() override;
 
 private:
+    void regainFocus() override;
     void createServices();
     void offer(Window_Button& button, std::string_view help, std::function<void()> open);
     void createPetButton();
@@ -37,6 +39,8 @@ private:
 
     int myID;
     int countdown = COUNTDOWN_TIMER;
+    /// Every window's BACK lies over "Exit to Map".
+    DoubleClick myBack;
     Ref<Window_Town_Frame> wFrame;
     Ref<Window_Selection_TopMenu> wMenu;
     Ref<Window_Button> bPet;
