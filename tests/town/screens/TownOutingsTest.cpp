@@ -24,6 +24,7 @@ TEST_F(TownOutings, AJobIsAcceptedCompletedAndPaid) {
     EXPECT_TRUE(rig.shows("Unlock Pet"));
     rig.click("Accept");
     rig.click("BACK");
+    rig.wait(FRAMES_PER_SECOND); // or it would be a double click
     rig.click("Exit to Map");
     rig.until("ENTER");
 
