@@ -49,7 +49,7 @@ Game_Unit* Battle_Field::chooseRandom(Side side) const {
     for (Game_Unit* unit : units)
         if (side == Side::Party && unit->hasStatus(DB_StatusEffects::GUARD))
             return unit;
-    return units[Random::below(static_cast<int>(units.size()))];
+    return Random::pick(units);
 }
 
 bool Battle_Field::partyCanFight() const {

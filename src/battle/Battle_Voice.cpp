@@ -109,11 +109,6 @@ constexpr IntroRow intros[] = {
 };
 // clang-format on
 
-template <class List>
-const auto& anyOf(const List& list) {
-    return std::data(list)[Random::below(static_cast<int>(std::size(list)))];
-}
-
 const LinesRow* linesOf(int hero, Battle_Voice::Occasion occasion) {
     if (hero == ZOZIZU2)
         hero = ZOZIZU;
@@ -149,7 +144,7 @@ Battle_Voice::Line Battle_Voice::choose(Occasion occasion) {
 
     const bool speaks = occasion == UltCharge || DB_Data::roll(DB_Data::BAT_VOICE);
     vChargeFlag = speaks && (occasion == Charge || occasion == UltCharge);
-    return speaks ? Line{anyOf(row->lines)} : Line{};
+    return speaks ? Line{Random::pick(row->lines)} : Line{};
 }
 
 Battle_Voice::Line Battle_Voice::chooseIntro() {
@@ -160,10 +155,10 @@ Battle_Voice::Line Battle_Voice::chooseIntro() {
     if (own.empty() || !DB_Data::roll(INTRO_CHANCE))
         return {};
 
-    const IntroRow& intro = *anyOf(own);
+    const IntroRow& intro = *Random::pick(own);
     if (std::empty(intro.replies))
         return {intro.line};
-    const Reply& reply = anyOf(intro.replies);
+    const Reply& reply = Random::pick(intro.replies);
     const bool answered = DB_Data::roll(REPLY_CHANCE) && Party_Roster::inPartyAndAlive(reply.hero);
     return {intro.line, answered ? reply.line : ""};
 }

@@ -3,7 +3,8 @@
 #include "enemies/DB_Enemy.h"
 #include "enemies/DB_Enemy_Common.h"
 #include "units/ItemIds.h"
-#include "units/Table.h"
+#include "core/IdList.h"
+#include "runtime/Random.h"
 
 #include <optional>
 #include <vector>
@@ -122,7 +123,7 @@ int rollSpecies(const WaveRow& row, TierWeights weights) {
                                                              : &WaveRow::tier3;
     std::vector<int> species = row.widens ? findRow(waves, *row.widens)->*tier : Ids{};
     species.insert(species.end(), row.*tier);
-    return species[Random::below(static_cast<int>(species.size()))];
+    return Random::pick(species);
 }
 
 void addTreasures(Game_Enemy& enemy, Prize prize, int chance, int scrap) {

@@ -5,7 +5,7 @@
 #include "units/ArmorIds.h"
 #include "units/Game_Enemy.h"
 #include "units/ItemIds.h"
-#include "units/Table.h"
+#include "runtime/Random.h"
 
 #include <vector>
 
@@ -111,15 +111,15 @@ int getRareArmors(int ch, int tier) {
     for (const ArmorGroup& group : rareArmors)
         if (isChapter(ch) && group.tier == tier && group.chapter <= ch)
             pieces.insert(pieces.end(), group.pieces);
-    return pieces.empty() ? tINVALID : pieces[Random::below(static_cast<int>(pieces.size()))];
+    return pieces.empty() ? tINVALID : Random::pick(pieces);
 }
 
 int SPOT(int) {
-    return pickOne({SPOTATK, SPOTMAG, SPOTDEF, SPOTMDEF, SPOTSPD, SPOTEVA, SPOTREGEN});
+    return Random::pick({SPOTATK, SPOTMAG, SPOTDEF, SPOTMDEF, SPOTSPD, SPOTEVA, SPOTREGEN});
 }
 
 int STATPOT(int) {
-    return pickOne({STATATK, STATMAG, STATHP, STATMP, STATSPD});
+    return Random::pick({STATATK, STATMAG, STATHP, STATMP, STATSPD});
 }
 
 void getCommonLoot(Game_Enemy& enemy, int ch, int tier, bool mp, bool rem) {

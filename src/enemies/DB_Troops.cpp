@@ -5,8 +5,8 @@
 #include "enemies/EnemyIds.h"
 #include "town/DB_Events.h"
 #include "town/Game_Arena_Event.h"
-#include "units/Table.h"
 #include "world/MapIds.h"
+#include "runtime/Random.h"
 
 #include <algorithm>
 #include <optional>
@@ -179,7 +179,7 @@ std::vector<Game_Troop> generateTroop(const DungeonRow& row, int level) {
         const int tier = Random::below(std::ssize(tiers));
         if (std::empty(tiers[tier]))
             continue;
-        troop.emplace_back(pickOne(tiers[tier]));
+        troop.emplace_back(Random::pick(tiers[tier]));
         budget -= TIER1_COST + tier;
     }
     return troop;

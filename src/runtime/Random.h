@@ -3,6 +3,8 @@
 #include "runtime/Injected.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 /// The source of every chance in the game.
 class Random {
@@ -14,6 +16,13 @@ public:
 
     /// A uniform whole number in [0, count), from one draw.
     static int below(int count) { return static_cast<int>(next() * count); }
+
+    /// One of a list that is not empty, all alike in chance, from one draw.
+    template <class List>
+    static auto& pick(List& list) {
+        return std::data(list)[below(static_cast<int>(std::size(list)))];
+    }
+    static int pick(std::initializer_list<int> ids) { return pick<std::initializer_list<int>>(ids); }
 
 private:
     virtual double draw() = 0;

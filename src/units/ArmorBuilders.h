@@ -1,7 +1,7 @@
 #pragma once
 
 #include "units/Game_Equipment.h"
-#include "units/Table.h"
+#include "units/Growth.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "core/ObjectIds.h"
 #include "units/ArmorBuilders.h"
-#include "units/Table.h"
+#include "core/IdList.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "talents/TalentIds.h"
 #include "units/Game_Equipment.h"
 #include "units/SpellIds.h"
-#include "units/Table.h"
 #include "units/WeaponIds.h"
+#include "core/IdList.h"
 
 #include <initializer_list>
 #include <iterator>

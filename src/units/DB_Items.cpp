@@ -3,7 +3,7 @@
 #include "core/ObjectIds.h"
 #include "units/ItemPresets.h"
 #include "units/SpellIds.h"
-#include "units/Table.h"
+#include "core/IdList.h"
 
 namespace DB_Items {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/DB_Data.h"
 #include "core/ObjectIds.h"
 #include "units/SpellPresets.h"
-#include "units/Table.h"
+#include "core/IdList.h"
 
 namespace DB_Spells {
 namespace {

@@ -1,6 +1,7 @@
 #include "units/DB_StatusEffects.h"
 
-#include "units/Table.h"
+#include "core/IdList.h"
+#include "runtime/Random.h"
 
 namespace DB_StatusEffects {
 namespace {
@@ -79,7 +80,7 @@ bool isTickCounter(int id) {
 }
 
 int getRandomNerf() {
-    return pickOne({POISON, SILENCE, CONFUSE, SLEEP, STUN, BLIND, ATKDOWN, MAGDOWN, DEFDOWN, MDEFDOWN, SPDDOWN});
+    return Random::pick({POISON, SILENCE, CONFUSE, SLEEP, STUN, BLIND, ATKDOWN, MAGDOWN, DEFDOWN, MDEFDOWN, SPDDOWN});
 }
 
 } // namespace DB_StatusEffects

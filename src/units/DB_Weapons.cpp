@@ -1,7 +1,8 @@
 #include "units/DB_Weapons.h"
 
 #include "core/ObjectIds.h"
-#include "units/Table.h"
+#include "units/Growth.h"
+#include "core/IdList.h"
 
 #include <iterator>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "core/ObjectIds.h"
 #include "units/Game_Hit.h"
 #include "units/Game_Item.h"
-#include "units/Table.h"
+#include "core/IdList.h"
 
 #include <algorithm>
 #include <tuple>

@@ -4,7 +4,6 @@
 #include "units/DB_Element.h"
 #include "units/DB_Spells.h"
 #include "units/DB_StatusEffects.h"
-#include "units/Table.h"
 
 #include <string>
 
@@ -140,11 +139,11 @@ void drawAilment(Game_Spell& spell, const ActionRow&) {
 }
 
 void drawBuffSpell(Game_Spell& spell, const ActionRow&) {
-    spell = getSpell(pickOne({ATKUP1, MAGUP1, DEFUP1, MDEFUP1, SPDUP1, REGEN1, RAISE3})).value();
+    spell = getSpell(Random::pick({ATKUP1, MAGUP1, DEFUP1, MDEFUP1, SPDUP1, REGEN1, RAISE3})).value();
 }
 
 void drawNerfSpell(Game_Spell& spell, const ActionRow&) {
-    const int id = pickOne(
+    const int id = Random::pick(
         {ATKDOWN1, MAGDOWN1, DEFDOWN1, MDEFDOWN1, SPDDOWN1, POISON1, SILENCE1, CONFUSE1, SLEEP1, BLIND1, STUN1});
     spell = getSpell(id).value();
 }

@@ -15,8 +15,6 @@ public:
 
     /// One that is not moving does nothing at all, but a touch still starts the battle.
     void setMoving(bool moving) { myGait.moving = moving; }
-    bool isMoving() const { return myGait.moving; }
-    bool isChasing() const { return bChasing; }
 
     /// One frame: a step, then a decision. Answers what it shows of that. A pause stops its feet and its counters,
     /// but not its eyes.

@@ -60,24 +60,19 @@ protected:
         play();
     }
 
-    template <class List>
-    static auto anyOf(const List& list) {
-        return list[Random::below(static_cast<int>(list.size()))];
-    }
-
     void giveAnyCommand(const std::vector<int>& spells, const std::vector<int>& items) {
         Game_Hero& actor = *battle->activeHero();
         const int kind = Random::below(10);
         if (kind == 0)
             return actor.getLimit() != 0 ? battle->runCharge() : battle->runSkipTurn();
-        const int item = anyOf(items);
+        const int item = Random::pick(items);
         const Game_Spell action = kind == 1  ? DB_Items::getItem(item)
-                                  : kind < 6 ? spell(anyOf(spells))
+                                  : kind < 6 ? spell(Random::pick(spells))
                                              : Battle::ultimateOf(actor).value_or(spell(Spell::ATTACK));
         const auto targets = battle->targetsOf(action);
         if (targets && targets->empty())
             return;
-        Game_Unit* target = targets ? anyOf(*targets) : nullptr;
+        Game_Unit* target = targets ? Random::pick(*targets) : nullptr;
         kind == 1 ? battle->runItem(item, target) : battle->runSpell(action, target);
     }
 

@@ -19,9 +19,9 @@ std::vector<std::string> filmOf(int seed) {
     };
     Monkey monkey(rig);
     monkey.enterGame();
-    Opener::named("battle")(rig, {"0", "5", "6"});
+    rig.open("battle", {"0", "5", "6"});
     monkey.play(600);
-    Opener::named("dungeon")(rig, {std::to_string(DB_Map::CH1_CAVE1)});
+    rig.open("dungeon", {std::to_string(DB_Map::CH1_CAVE1)});
     monkey.play(600);
     return film;
 }

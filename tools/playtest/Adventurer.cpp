@@ -64,7 +64,7 @@ void Adventurer::clickOnTitle(std::string_view button) {
 }
 
 void Adventurer::strengthenParty() {
-    Opener::named("fighters")(myRig, {"9999", "9999", "500"});
+    myRig.open("fighters", {"9999", "9999", "500"});
 }
 
 void Adventurer::settle() {

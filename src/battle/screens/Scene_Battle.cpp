@@ -40,7 +40,7 @@ void Scene_Battle::playBattleMusic() {
 
 void Scene_Battle::letAnyHeroSpeak(Battle_Voice::Occasion occasion) {
     const Game_System::Party& heroes = myBattle.field().heroes();
-    const Game_Hero& hero = *heroes[Random::below(static_cast<int>(heroes.size()))];
+    const Game_Hero& hero = *Random::pick(heroes);
     if (!hero.isDead())
         speak(hero, occasion);
 }

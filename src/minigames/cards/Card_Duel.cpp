@@ -12,7 +12,7 @@ using Side = Card_Duel::Side;
 void beginRound(Side& side, bool attacks) {
     side.attacks = attacks;
     side.played = side.sacrificed = Card_Duel::NO_SLOT;
-    side.field = side.undrawn.at(Random::below(static_cast<int>(side.undrawn.size())));
+    side.field = Random::pick(side.undrawn);
     std::erase(side.undrawn, side.field);
 }
 

@@ -68,14 +68,10 @@ Deck commonPool(int id) {
     return bestOfFourth;
 }
 
-int drawFrom(Pool pool) {
-    return pool[Random::below(static_cast<int>(pool.size()))];
-}
-
 /// Draws until the deck has `size` cards. The same card may come twice.
 Deck filled(Deck deck, Pool pool, int size = NUM_CARDS) {
     while (std::ssize(deck) < size)
-        deck.push_back(drawFrom(pool));
+        deck.push_back(Random::pick(pool));
     return deck;
 }
 
@@ -89,7 +85,7 @@ Deck fixDeck(Deck lure, int king) {
 Deck characterDeck(Pool ownCards) {
     Deck deck = filled(filled({}, commonPool(R6), 2), specialPool, 4);
     const auto lacking = std::ranges::find_if_not(ownCards, haveCard);
-    deck.push_back(lacking == ownCards.end() ? drawFrom(ownCards) : *lacking);
+    deck.push_back(lacking == ownCards.end() ? Random::pick(ownCards) : *lacking);
     return deck;
 }
 

@@ -33,7 +33,7 @@ int strongest(const Hand& hand, const Slots& slots, Stat stat) {
 void Game_Card_Opponent::shuffleDeck() {
     // Every swap may reach any place, so some orders come up more often than others: a habit of the house.
     for (int& card : mDeck)
-        std::swap(card, mDeck[Random::below(static_cast<int>(mDeck.size()))]);
+        std::swap(card, Random::pick(mDeck));
 }
 
 int Game_Card_Opponent::rndPick(const Hand& hand, bool playerAttacks, int playerField) const {
@@ -62,5 +62,5 @@ int Game_Card_Opponent::rndEle(const Hand& hand, bool playerAttacks, int playerF
     }
     if (candidates.empty() || !DB_Data::roll(mEleRisk))
         return NO_SLOT;
-    return candidates[Random::below(static_cast<int>(candidates.size()))];
+    return Random::pick(candidates);
 }

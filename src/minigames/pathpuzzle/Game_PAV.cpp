@@ -25,5 +25,5 @@ void Game_PAV::repoint(Path_Grid& grid) {
     for (const Game_PTile::Code way : Game_PTile::ARROWS)
         if (const Game_PTile::Code ahead = grabNextTile(grid, way).myPath; ahead != BLOCK && ahead != FINISH)
             ways.push_back(way);
-    movePath = grid[cell()].myPath = ways.at(Random::below(static_cast<int>(ways.size())));
+    movePath = grid[cell()].myPath = Random::pick(ways);
 }

@@ -38,19 +38,15 @@ constexpr int ingredients[] = {
 
 constexpr int tierByLevel[MAX_PET_LEVEL] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 6};
 
-int anyOf(std::span<const int> ids) {
-    return ids[Random::below(static_cast<int>(ids.size()))];
-}
-
 Game_Inventory rollGift(int level) {
     using namespace DB_Enemy_Common;
     const int tier = tierByLevel[level - 1];
     const auto withLevel = [level](double chance) { return chance + level; };
     const Game_Enemy_Loot rows[] = {
-        {.objectID = anyOf({armors, armorsByTier[tier - 1]}), .ratio = 5},
+        {.objectID = Random::pick(tierArmors), .ratio = 5},
         {.objectID = COMP(tier), .ratio = withLevel(COMPRATIO)},
         {.objectID = SPOT(), .ratio = withLevel(RARERATIO(tier))},
-        {.objectID = anyOf(ingredients), .ratio = withLevel(10)},
+        {.objectID = Random::pick(ingredients), .ratio = withLevel(10)},
         {.objectID = UPGRADE1, .objectLevel = Random::below(5 * level) + 1, .ratio = 30},
         {.objectID = BOMB(tier), .ratio = 20},
         {.objectID = REMEDY, .ratio = 10},

@@ -83,16 +83,6 @@ Rect Node::boundsIn(const Node& space) const {
     return fromSpace.invertible() ? (fromSpace.inverse() * globalTransform()).apply(bounds()) : Rect{};
 }
 
-void Node::setWidth(double newWidth) {
-    if (const double natural = bounds().width; natural > 0)
-        scaleX = newWidth / natural;
-}
-
-void Node::setHeight(double newHeight) {
-    if (const double natural = bounds().height; natural > 0)
-        scaleY = newHeight / natural;
-}
-
 Matrix Node::transform() const {
     const Matrix placement = Matrix::placement({x, y}, scaleX, scaleY, rotation);
     return scrollRect ? placement * Matrix::translation(-scrollRect->x, -scrollRect->y) : placement;

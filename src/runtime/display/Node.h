@@ -84,9 +84,6 @@ public:
     /// Its size as its parent sees it, with scale and rotation.
     double width() const { return transform().apply(bounds()).width; }
     double height() const { return transform().apply(bounds()).height; }
-    /// Stretch the node to a size.
-    void setWidth(double newWidth);
-    void setHeight(double newHeight);
 
     /// From the node's coordinates to its parent's.
     Matrix transform() const;

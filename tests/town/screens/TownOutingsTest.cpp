@@ -14,7 +14,7 @@ protected:
         player.strengthenParty();
         data().setMainQuest(MQ1_DARGON);
         data().openMapNode(DB_Map::SMALLTOWN);
-        Opener::named("town")(rig, {std::to_string(DB_Map::SMALLTOWN)});
+        rig.open("town", {std::to_string(DB_Map::SMALLTOWN)});
     }
 };
 
@@ -29,14 +29,14 @@ TEST_F(TownOutings, AJobIsAcceptedCompletedAndPaid) {
     rig.until("ENTER");
 
     const int gold = data().getGold();
-    Opener::named("dungeon")(rig, {std::to_string(DB_Map::CH1_FOREST1)});
+    rig.open("dungeon", {std::to_string(DB_Map::CH1_FOREST1)});
     player.settle();
     player.clearDungeon();
     EXPECT_EQ(data().getSideQuest(), NO_QUEST);
     EXPECT_GE(data().getGold(), gold + 500);
     EXPECT_GE(data().numInventory(DB_Items::UPGRADE1), 15);
 
-    Opener::named("town")(rig, {std::to_string(DB_Map::SMALLTOWN)});
+    rig.open("town", {std::to_string(DB_Map::SMALLTOWN)});
     rig.click("Mercenary Inc");
     EXPECT_FALSE(rig.shows("Double Crosser"));
 }

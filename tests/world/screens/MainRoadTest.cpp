@@ -37,7 +37,7 @@ TEST_F(MainRoad, FromANewGameThroughTheSmallForestAndBackByTheAutosave) {
 TEST_F(MainRoad, ADungeonOfEachStyleCanBeWalkedToItsLastDoor) {
     player.strengthenParty();
     for (const int node : {CH1_TOWER1, FLAKE, CH4_FOREST1, CH1_BRIDGE1}) {
-        Opener::named("dungeon")(rig, {std::to_string(node)});
+        rig.open("dungeon", {std::to_string(node)});
         player.settle();
         player.clearDungeon();
         ASSERT_TRUE(rig.find<Scene_Map>()) << node;

@@ -61,7 +61,7 @@ const Opener everyCard("cards-all", [](Rig&, const Arguments&) {
 const Opener rounds("cards-play", [](Rig& rig, const Arguments&) { playRounds(rig); });
 
 const BusyMoment busy("cards", [](Rig& rig) {
-    Opener::named("newgame")(rig, {});
+    rig.open("newgame");
     enterHall({CARD_KINGSLIME, CARD_BATKING, CARD_SERAPH, CARD_BAHUMOT, CARD_FURY});
     rig.click("Rank D");
     playRounds(rig);

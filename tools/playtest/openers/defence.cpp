@@ -56,8 +56,8 @@ const BusyMoment lastWaves("defence", [](Rig& rig) {
     constexpr int QUIET_TICKS = 8600;
     constexpr int BUSY_FRAMES = 2400;
 
-    Opener::named("newgame")(rig, {});
-    Opener::named("defence-level")(rig, {"8"});
+    rig.open("newgame");
+    rig.open("defence-level", {"8"});
     Game_Rts_Field& field = fieldOf(rig);
     for (int row = 0; row < Rts_Grid::GRID_HEIGHT; ++row) {
         int column = 12;

@@ -40,10 +40,10 @@ const Opener land("fishing-land", [](Rig& rig, const Arguments&) {
 });
 
 const BusyMoment busy("fishing", [](Rig& rig) {
-    Opener::named("newgame")(rig, {});
-    Opener::named("fishing")(rig, {"5"});
-    Opener::named("fishing-hook")(rig, {});
-    Opener::named("fishing-land")(rig, {});
+    rig.open("newgame");
+    rig.open("fishing", {"5"});
+    rig.open("fishing-hook");
+    rig.open("fishing-land");
 });
 
 } // namespace

@@ -44,8 +44,8 @@ const Opener match("gem-match LEVEL MODE DIFFICULTY", [](Rig&, const Arguments& 
 const Opener moves("gem-moves COUNT", [](Rig& rig, const Arguments& args) { play(rig, args.number(0)); });
 
 const BusyMoment busy("gem-match", [](Rig& rig) {
-    Opener::named("newgame")(rig, {});
-    Opener::named("gem-stage")(rig, {"5", std::to_string(DB_Events::SQ_MATCH9)});
+    rig.open("newgame");
+    rig.open("gem-stage", {"5", std::to_string(DB_Events::SQ_MATCH9)});
     rig.click("Start");
     rig.wait(450);
     play(rig, 12);

@@ -20,10 +20,6 @@ const Opener beaten("beaten ENTRIES", [](Rig&, const Arguments& args) {
     Game_System::Hero_Data->setBestiary({ids.begin(), ids.begin() + std::min<long>(args.number(0), std::ssize(ids))});
 });
 
-const Opener bag("bag ID LEVEL", [](Rig&, const Arguments& args) {
-    Game_System::Hero_Data->addInventory({args.number(0), args.number(1)});
-});
-
 const Opener debugGive("debug-give NODE", [](Rig&, const Arguments& args) {
     Game_System::scene().addChild(*Screens::get().debugGive(args.number(0), {}));
 });
@@ -50,9 +46,9 @@ const TableAssets tunes("jukebox", [] {
 });
 
 const BusyMoment bestiary("bestiary", [](Rig& rig) {
-    Opener::named("newgame")(rig, {});
-    Opener::named("beaten")(rig, {"237"});
-    Opener::named("menu")(rig, {});
+    rig.open("newgame");
+    rig.open("beaten", {"237"});
+    rig.open("menu");
     for (const char* label : {"BESTIARY", "#31", "31: ", "Resist", "#181", "185: "}) {
         rig.click(label);
         rig.wait(FRAMES_PER_SECOND);

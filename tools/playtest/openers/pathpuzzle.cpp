@@ -23,8 +23,8 @@ const Opener lockpick("lockpick LEVEL", [](Rig&, const Arguments& args) {
 });
 
 const BusyMoment busy("lockpick", [](Rig& rig) {
-    Opener::named("newgame")(rig, {});
-    Opener::named("lockpick")(rig, {"11"});
+    rig.open("newgame");
+    rig.open("lockpick", {"11"});
     rig.wait(300);
 });
 

@@ -18,10 +18,10 @@ const Opener pet("pet",
                  [](Rig&, const Arguments&) { Game_System::scene().addChild(*Screens::get().pet(nullptr, {})); });
 
 const BusyMoment busy("pet", [](Rig& rig) {
-    Opener::named("newgame")(rig, {});
-    Opener::named("pet-parts")(rig, {"10"});
+    rig.open("newgame");
+    rig.open("pet-parts", {"10"});
     Game_System::Hero_Data->addHelp(DB_Events::TUT_PET);
-    Opener::named("pet")(rig, {});
+    rig.open("pet");
     rig.click("Hat");
     rig.wait(90);
 });

@@ -82,8 +82,8 @@ const Opener rideDown("snowboard-ride [FRAMES]",
                       [](Rig& rig, const Arguments& args) { ride(rig, args.number(0, LONGEST_RIDE)); });
 
 const BusyMoment busy("snowboard", [](Rig& rig) {
-    Opener::named("newgame")(rig, {});
-    Opener::named("snowboard")(rig, {});
+    rig.open("newgame");
+    rig.open("snowboard");
     rig.click("TRACK 3");
     ride(rig, 900);
 });

@@ -38,9 +38,9 @@ const TableAssets icons("talents", [] {
 });
 
 const BusyMoment grid("talent-grid", [](Rig& rig) {
-    Opener::named("newgame")(rig, {});
-    Opener::named("sp")(rig, {"0", "999"});
-    Opener::named("talents")(rig, {"0"});
+    rig.open("newgame");
+    rig.open("sp", {"0", "999"});
+    rig.open("talents", {"0"});
     rig.click("Slayer I");
     for (int node = 0; node < 8; ++node) {
         rig.click("Learn");

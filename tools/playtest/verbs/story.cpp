@@ -88,7 +88,7 @@ private:
     }
 
     void rideSnowboard() {
-        Opener::named("snowboard-ride")(myRig, {});
+        myRig.open("snowboard-ride");
         for (const char* button : {"CONTINUE", "EXIT"}) {
             myRig.until(button);
             myRig.click(button);

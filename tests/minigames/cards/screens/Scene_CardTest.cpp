@@ -20,7 +20,7 @@ protected:
 
     void playDuel(std::string_view rank) {
         rig.click(rank);
-        Opener::named("cards-play")(rig, {});
+        rig.open("cards-play");
     }
 
     void clickCard(int slot, double rowY) { rig.click(Point{208.0 + 96 * slot, rowY}); }
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(CardTable, AKingIsLuredAndBeatenAndOnePrizeIsKeptThroughASave) {
-    Opener::named("cards-ranks")(rig, {});
+    rig.open("cards-ranks");
     const std::vector<int> deck = {CARD_ZOZIZU, CARD_LINA, CARD_D, CARD_D, CARD_MUMMY1};
     enter(deck);
     ScriptedRandom random;

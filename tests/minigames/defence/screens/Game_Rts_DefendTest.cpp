@@ -51,14 +51,13 @@ private:
 
 class DefenceScreen : public OnScreen {
 protected:
-    void open(const std::string& target, const Arguments& args = {}) { Opener::named(target)(rig, args); }
     Game_Rts_Field& field() { return rig.find<Game_Rts_Defend>()->field(); }
 };
 
 TEST_F(DefenceScreen, TheFirstLevelIsPlayedThroughItsTutorialToItsReward) {
     data().addInventory({DB_Items::RTS_WAR, 1});
     data().addInventory({DB_Items::RTS_ARCHER, 1});
-    open("defence");
+    rig.open("defence");
     SeededRandom rows(1);
     const Injected<Random> rowsInjection(rows);
     rig.click("Start");
@@ -96,8 +95,8 @@ TEST_F(DefenceScreen, TheFirstLevelIsPlayedThroughItsTutorialToItsReward) {
 }
 
 TEST_F(DefenceScreen, AFallenMercenaryGoesEvenWhileSelected) {
-    open("mercenaries");
-    open("defence-level", {"7"});
+    rig.open("mercenaries");
+    rig.open("defence-level", {"7"});
     field().hire(T_LIGHTNING01, {12, 3});
     rig.click(middleOf({12, 3}));
     const Clip& healthBar = *rig.find<Clip>(*rig.find<Window_Rts_Defend_Info>());

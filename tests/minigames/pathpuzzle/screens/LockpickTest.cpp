@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(Lockpick, PassingOneArrowAlongOpensTheChest) {
-    Opener::named("lockpick")(rig, {"1"});
+    rig.open("lockpick", {"1"});
     for (int row = 11; row > 4; --row) {
         while (game().bot().position().y >= row * 32 && !game().bot().getFailStatus())
             rig.wait();
@@ -27,7 +27,7 @@ TEST_F(Lockpick, PassingOneArrowAlongOpensTheChest) {
 }
 
 TEST_F(Lockpick, AFailureOffersAFreshBoardOrTheWayOut) {
-    Opener::named("lockpick")(rig, {"7"});
+    rig.open("lockpick", {"7"});
     for (const std::string_view answer : {"YES", "NO"}) {
         click({7, 12});
         click({5, 3});

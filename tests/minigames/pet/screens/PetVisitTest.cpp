@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(PetVisit, TheFirstVisitExplainsAndLaterOnesDress) {
-    Opener::named("pet-parts")(rig, {"4"});
+    rig.open("pet-parts", {"4"});
     visit();
     EXPECT_TRUE(rig.shows("Your Pet Slime"));
     rig.click("SKIP >");
@@ -46,13 +46,13 @@ TEST_F(PetVisit, TheFirstVisitExplainsAndLaterOnesDress) {
     EXPECT_FALSE(Game_System::achieved(DB_Achievements::ACH_PET));
     leave();
 
-    Opener::named("pet-parts")(rig, {"10"});
+    rig.open("pet-parts", {"10"});
     visit();
     EXPECT_TRUE(Game_System::achieved(DB_Achievements::ACH_PET));
 }
 
 TEST_F(PetVisit, AGiftWaitsAfterAnHourAndNoneWhenTheClockGoesBack) {
-    Opener::named("pet-parts")(rig, {"1"});
+    rig.open("pet-parts", {"1"});
     data().addHelp(DB_Events::TUT_PET);
     visit();
     EXPECT_EQ(gifts(), 0);

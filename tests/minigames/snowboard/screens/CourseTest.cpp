@@ -6,10 +6,10 @@ namespace {
 using Course = OnScreen;
 
 TEST_F(Course, AGoodRunDuringTheStoryEarnsGoldAndAdvancesTheQuest) {
-    Opener::named("snowboard")(rig, {"story"});
+    rig.open("snowboard", {"story"});
     rig.until("GO!");
     EXPECT_FALSE(rig.shows("TIME:"));
-    Opener::named("snowboard-ride")(rig, {});
+    rig.open("snowboard-ride");
 
     EXPECT_TRUE(rig.shows("TRACK 1 FINISHED!"));
     EXPECT_FALSE(rig.shows("EXIT"));
@@ -25,8 +25,8 @@ TEST_F(Course, AGoodRunDuringTheStoryEarnsGoldAndAdvancesTheQuest) {
 }
 
 TEST_F(Course, ARunThatIsLeftCountsForNothing) {
-    Opener::named("snowboard")(rig, {"story"});
-    Opener::named("snowboard-ride")(rig, {"100"});
+    rig.open("snowboard", {"story"});
+    rig.open("snowboard-ride", {"100"});
     rig.click("EXIT");
     EXPECT_FALSE(rig.shows("TIME:"));
     EXPECT_EQ(data().getMainQuest(), DB_Events::MQ5_SKI);
