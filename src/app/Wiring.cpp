@@ -68,7 +68,7 @@ Screens wireScreens() {
     screens.nodeEditor = factory<NodeEditor>;
 
     // cards
-    screens.cardHall = [](int /*town*/) -> Ref<Node> { return make<Scene_Card>(); };
+    screens.cardHall = factory<Scene_Card>;
 
     // defence
     screens.defence = factory<Scene_Rts_Handler>;

@@ -107,7 +107,8 @@ void Story_Blocking::arrange(Screenplay::Page& page, bool voiceOff) const {
             page.figures.push_back(actor);
         }
     }
-    std::ranges::stable_partition(page.figures, [this](const Figure& figure) { return figure.picture != mySpeaker; });
+    std::stable_partition(page.figures.begin(), page.figures.end(),
+                          [this](const Figure& figure) { return figure.picture != mySpeaker; });
 }
 
 Story_Blocking::Actor* Story_Blocking::find(const std::string& picture) {

@@ -1,10 +1,10 @@
 #include "enemies/DB_Enemy_Arena.h"
 
+#include "core/IdList.h"
 #include "enemies/DB_Enemy.h"
 #include "enemies/DB_Enemy_Common.h"
-#include "units/ItemIds.h"
-#include "core/IdList.h"
 #include "runtime/Random.h"
+#include "units/ItemIds.h"
 
 #include <optional>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "core/DB_Data.h"
 #include "core/ObjectIds.h"
+#include "runtime/Random.h"
 #include "units/ArmorIds.h"
 #include "units/Game_Enemy.h"
 #include "units/ItemIds.h"
-#include "runtime/Random.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "enemies/EnemyIds.h"
+#include "runtime/Random.h"
 #include "town/DB_Events.h"
 #include "town/Game_Arena_Event.h"
 #include "world/MapIds.h"
-#include "runtime/Random.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
+#include <iterator>
 
 /// The source of every chance in the game.
 class Random {

@@ -1,6 +1,5 @@
 #include "ui/Scene_Minigame.h"
 
-#include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "ui/Screens.h"
 
@@ -15,5 +14,5 @@ void Scene_Minigame::runExit() {
 }
 
 void Scene_Minigame::exit() {
-    Game_System::sceneChange(*Screens::get().map(Game_System::Hero_Data->getCurrMap()));
+    Screens::goToMap();
 }

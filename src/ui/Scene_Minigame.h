@@ -13,8 +13,7 @@ protected:
     /// Ends all that shows beneath the button, and makes this in its place.
     template <class T, class... Args>
     Ref<T> put(Args&&... args) {
-        while (!layerGame->children().empty())
-            layerGame->children().back()->retire();
+        layerGame->retireChildren();
         return layerGame->add<T>(std::forward<Args>(args)...);
     }
 

@@ -18,6 +18,8 @@ struct Screens {
     using Factory = std::function<Ref<Node>(Args...)>;
 
     static const Screens& get() { return Injected<const Screens>::get(); }
+    /// Changes to the world map, with the party where it last stood.
+    static void goToMap();
 
     // core
     /// The options, over a window whose focus they borrow (or null). They call back, if asked to, once closed.
@@ -66,8 +68,8 @@ struct Screens {
     Factory<> nodeEditor;
 
     // cards
-    /// The card tournament, by town. It leaves for that town again.
-    Factory<int> cardHall;
+    /// The card tournament, which leaves for the town where the party is.
+    Factory<> cardHall;
 
     // defence
     /// The mercenaries' campaign.

@@ -1,11 +1,11 @@
 #include "units/DB_Hero.h"
 
 #include "core/Game_System.h"
+#include "core/IdList.h"
 #include "talents/TalentIds.h"
 #include "units/Game_Equipment.h"
 #include "units/SpellIds.h"
 #include "units/WeaponIds.h"
-#include "core/IdList.h"
 
 #include <initializer_list>
 #include <iterator>

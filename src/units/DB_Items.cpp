@@ -1,9 +1,9 @@
 #include "units/DB_Items.h"
 
+#include "core/IdList.h"
 #include "core/ObjectIds.h"
 #include "units/ItemPresets.h"
 #include "units/SpellIds.h"
-#include "core/IdList.h"
 
 namespace DB_Items {
 namespace {

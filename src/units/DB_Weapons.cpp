@@ -1,8 +1,8 @@
 #include "units/DB_Weapons.h"
 
+#include "core/IdList.h"
 #include "core/ObjectIds.h"
 #include "units/Growth.h"
-#include "core/IdList.h"
 
 #include <iterator>
 #include <optional>

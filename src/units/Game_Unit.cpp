@@ -3,10 +3,10 @@
 #include "core/DB_Data.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
+#include "core/IdList.h"
 #include "core/ObjectIds.h"
 #include "units/Game_Hit.h"
 #include "units/Game_Item.h"
-#include "core/IdList.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,7 +1,7 @@
+#include "common/TemporaryFolder.h"
 #include "core/saves/SaveSlot.h"
 #include "runtime/platform/FileStore.h"
 #include "support/FreshGame.h"
-#include "support/TemporaryFolder.h"
 #include "units/ArmorIds.h"
 #include "units/DB_Hero.h"
 

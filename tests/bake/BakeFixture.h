@@ -2,8 +2,8 @@
 
 #include "bake/Bake.h"
 #include "bake/Files.h"
+#include "common/TemporaryFolder.h"
 #include "runtime/library/Library.h"
-#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "runtime/platform/FileStore.h"
-#include "support/TemporaryFolder.h"
+#include "common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

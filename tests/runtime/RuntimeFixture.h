@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/TemporaryFolder.h"
 #include "runtime/Runtime.h"
 #include "runtime/platform/Desktop.h"
 #include "support/ScriptedRandom.h"
-#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,9 @@ std::vector<std::unique_ptr<Baker>> makeBakers() {
 
 Job fontJob(const std::string& path) {
     const std::string bytes = Files::read(path);
-    const Product font{FileAsset{}, std::filesystem::path(path).extension(), bytes};
-    return {"fontMain", {path}, "font 1\n" + bytes, [font] { return font; }};
+    return {"fontMain", {path}, "font 1\n" + bytes, [path, bytes] {
+                return Product{FileAsset{}, std::filesystem::path(path).extension(), bytes};
+            }};
 }
 
 /// Changes whenever a file in the folder comes, goes or changes.

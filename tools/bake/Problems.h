@@ -13,6 +13,7 @@ struct Place {
 
     std::string text() const { return file + ":" + std::to_string(line); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that an ordering is compared with for a pointer.
     friend auto operator<=>(const Place&, const Place&) = default;
 };
 

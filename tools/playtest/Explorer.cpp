@@ -117,9 +117,7 @@ double aim(int hero, int goal, bool isCaught) {
 } // namespace
 
 bool Explorer::walkTo(Goal goal) {
-    const Ref<Scene_Dungeon> scene = myRig.find<Scene_Dungeon>();
-    if (!scene)
-        throw PlaytestFailure("the party is in no dungeon");
+    const Ref<Scene_Dungeon> scene = &myRig.require<Scene_Dungeon>("a dungeon");
     const Game_Exploration& exploration = scene->exploration();
     if (!targetInRoom(exploration, goal))
         return false;

@@ -18,6 +18,13 @@ double Arguments::real(std::size_t index) const {
     return value;
 }
 
+std::vector<int> Arguments::numbers() const {
+    std::vector<int> all(size());
+    for (std::size_t i = 0; i < size(); ++i)
+        all[i] = number(i);
+    return all;
+}
+
 std::string Arguments::takeOption(const std::string& name, const std::string& otherwise) {
     const auto found = std::ranges::find(*this, "--" + name);
     if (found == end())

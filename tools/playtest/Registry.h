@@ -22,6 +22,7 @@ struct Arguments : std::vector<std::string> {
     double real(std::size_t index) const;
     int number(std::size_t index) const { return static_cast<int>(real(index)); }
     int number(std::size_t index, int otherwise) const { return index < size() ? number(index) : otherwise; }
+    std::vector<int> numbers() const;
 
     /// Takes `--name VALUE` out of the words and answers the value.
     std::string takeOption(const std::string& name, const std::string& otherwise = {});

@@ -1,22 +1,13 @@
 #include "playtest/Rig.h"
 
 #include "app/App.h"
+#include "common/TemporaryFolder.h"
+#include "core/DB_Data.h"
 #include "runtime/platform/Desktop.h"
 #include "runtime/render/Painter.h"
 #include "runtime/text/TextLayout.h"
 
-#include <filesystem>
-
 namespace {
-
-Rig::Settings withSaves(Rig::Settings settings) {
-    if (settings.saves.empty()) {
-        settings.saves = std::filesystem::temp_directory_path() / "orvanta-saves-XXXXXX";
-        if (!mkdtemp(settings.saves.data()))
-            throw PlaytestFailure("cannot make a folder for the saves");
-    }
-    return settings;
-}
 
 std::string quote(std::string_view text) {
     return '"' + std::string(text) + '"';
@@ -25,23 +16,27 @@ std::string quote(std::string_view text) {
 } // namespace
 
 Rig::Rig(const Settings& settings)
-    : mySettings(withSaves(settings)), myOwnsSaves(settings.saves.empty()),
+    : myScratch(std::make_unique<TemporaryFolder>()), mySettings{settings.seed, settings.saves.empty()
+                                                                                    ? myScratch->path()
+                                                                                    : settings.saves},
       myLibrary(Desktop::libraryFolder(App::PROGRAM)), myRandom(settings.seed), myStore(mySettings.saves),
       myPainter(std::make_unique<Painter>()) {
     restart();
 }
 
-Rig::~Rig() {
-    std::error_code ignored;
-    if (myOwnsSaves)
-        std::filesystem::remove_all(mySettings.saves, ignored);
-}
+Rig::~Rig() = default;
 
 void Rig::restart() {
     myMissingBefore = missingAssets();
     hasQuit = false;
     myRuntime.emplace(myLibrary, static_cast<Host&>(*this));
     stage().add<App>();
+}
+
+void Rig::open(const std::string& target, const Arguments& args) {
+    if (Game_System::Hero.empty())
+        DB_Data::runInit();
+    Opener::named(target)(*this, args);
 }
 
 void Rig::wait(int frames) {

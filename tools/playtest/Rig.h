@@ -10,6 +10,7 @@
 #include <optional>
 
 class Painter;
+class TemporaryFolder;
 
 /// The real game without a window, from its title on, played as a player would: by pointer and by what can be read.
 class Rig : private Host {
@@ -34,6 +35,9 @@ public:
 
     /// Closes the game and starts it again on the same saves.
     void restart();
+
+    /// Runs an Opener, as a script's `open` does. Nearly all need a party, so a game is started if there is none.
+    void open(const std::string& target, const Arguments& args = {});
 
     void wait(int frames = 1);
     // Each of these takes a frame; a click two.
@@ -72,6 +76,14 @@ public:
         return dynamic_cast<T*>(&within);
     }
 
+    /// The same, for what has to be there. Throws a PlaytestFailure that names it otherwise.
+    template <class T>
+    T& require(const std::string& what) {
+        if (T* found = find<T>())
+            return *found;
+        throw PlaytestFailure(what + " is not on the screen");
+    }
+
     /// Saves the screen at 1600 by 896.
     void shot(const std::string& path);
     const DrawList& screen();
@@ -100,8 +112,8 @@ private:
     void keepAwake(bool /*awake*/) override {}
     void quit() override { hasQuit = true; }
 
+    std::unique_ptr<TemporaryFolder> myScratch;
     Settings mySettings;
-    bool myOwnsSaves;
     Library myLibrary;
     SeededRandom myRandom;
     FileStore myStore;

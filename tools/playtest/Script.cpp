@@ -1,7 +1,5 @@
 #include "playtest/Script.h"
 
-#include "core/DB_Data.h"
-#include "core/Game_System.h"
 #include "playtest/Rig.h"
 
 #include <iostream>
@@ -49,10 +47,7 @@ void click(Rig& rig, const Arguments& args) {
 }
 
 void open(Rig& rig, const Arguments& args) {
-    // Nearly every screen needs a party, and the title has none yet.
-    if (Game_System::Hero.empty())
-        DB_Data::runInit();
-    Opener::named(args.word(0))(rig, args.rest(1));
+    rig.open(args.word(0), args.rest(1));
 }
 
 void erase(Rig& rig, const Arguments& args) {

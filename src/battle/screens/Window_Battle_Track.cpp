@@ -25,11 +25,7 @@ constexpr Point ENEMY_NUMBER = {-22, 0};
 /// Adds a still of a clip, as large as fits the box and in the middle of it.
 void addFitted(Node& marker, std::string_view name, const Rect& box) {
     // A figure's own picture spares six small copies of its idle motion.
-    const Ref<Node> icon = marker.add<Picture>(name);
-    const Rect drawn = icon->bounds();
-    const double scale = std::min(box.width / drawn.width, box.height / drawn.height);
-    icon->setScale(scale);
-    icon->moveTo(box.centre().x - drawn.centre().x * scale, box.centre().y - drawn.centre().y * scale);
+    marker.add<Picture>(name)->fitInto(box);
 }
 
 double heightOf(const Game_Unit& unit) {

@@ -87,8 +87,9 @@ void SavedGame::applyExpansionPatch() {
         data.setMainQuest(DB_Events::MQEX_1);
 
     const auto isSound = [](Game_Inventory piece) { return piece.id != DB_Armors::HPMP3BUG; };
-    for (Game_Inventory& piece : std::ranges::stable_partition(data.getInvArmor(), isSound))
-        piece.id = DB_Armors::HPMP3;
+    auto& bag = data.getInvArmor();
+    for (auto piece = std::stable_partition(bag.begin(), bag.end(), isSound); piece != bag.end(); ++piece)
+        piece->id = DB_Armors::HPMP3;
     std::ranges::for_each(party, mendWornArmor);
     std::ranges::for_each(bench, mendWornArmor);
 }

@@ -17,8 +17,7 @@ void Game_System::sceneChange(Node& next) {
     stopShake();
     const Ref<Node> held(&next);
     next.removeFromParent();
-    while (!scene().children().empty())
-        scene().children().front()->retire();
+    scene().retireChildren();
     scene().addChild(next);
 }
 

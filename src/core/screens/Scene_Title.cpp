@@ -1,7 +1,6 @@
 #include "core/screens/Scene_Title.h"
 
 #include "core/DB_Data.h"
-#include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "core/screens/Window_Menu_Load.h"
 #include "core/screens/Window_Menu_Options.h"
@@ -98,7 +97,7 @@ void Scene_Title::runNode() {
 
 void Scene_Title::goToMap() {
     destroy();
-    Game_System::sceneChange(*Screens::get().map(Game_System::Hero_Data->getCurrMap()));
+    Screens::goToMap();
 }
 
 void Scene_Title::destroy() {

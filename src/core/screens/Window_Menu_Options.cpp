@@ -2,7 +2,6 @@
 
 #include "core/Game_System.h"
 #include "runtime/display/Picture.h"
-#include "ui/Window_Menu_Background.h"
 #include "ui/Window_Stepper.h"
 
 namespace {
@@ -14,11 +13,7 @@ constexpr double VOLUME_STEP = 10;
 } // namespace
 
 Window_Menu_Options::Window_Menu_Options(Window_Base* parentWindow, std::function<void()> closed)
-    : Window_Base(parentWindow), myClosed(std::move(closed)) {
-    listen(add<Window_Menu_Background>("Options")->getExitButton(), Pointer::Click, [this] {
-        Game_System::playSoundCancel();
-        destroy();
-    });
+    : Window_Framed("Options", parentWindow), myClosed(std::move(closed)) {
     add<Picture>("fMenuOptions");
 
     addVolume("Music\nVolume", 0, Game_System::opVolMus(), Game_System::setOpVolMus);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/Window_Base.h"
+#include "ui/Window_Framed.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 /// Sets the three volumes and the message speed. A change applies at once, and the next save keeps it.
-class Window_Menu_Options : public Window_Base {
+class Window_Menu_Options : public Window_Framed {
 public:
     explicit Window_Menu_Options(Window_Base* parentWindow, std::function<void()> closed = {});
 

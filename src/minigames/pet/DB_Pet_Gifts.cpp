@@ -41,6 +41,7 @@ constexpr int tierByLevel[MAX_PET_LEVEL] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 6};
 Game_Inventory rollGift(int level) {
     using namespace DB_Enemy_Common;
     const int tier = tierByLevel[level - 1];
+    const std::span<const int> tierArmors(armors, armorsByTier[tier - 1]);
     const auto withLevel = [level](double chance) { return chance + level; };
     const Game_Enemy_Loot rows[] = {
         {.objectID = Random::pick(tierArmors), .ratio = 5},

@@ -156,9 +156,11 @@ void Clip::enter(int frame) {
 
 void Clip::runActions() {
     const int frame = myFrame;
+    const auto& actions = myAsset->actions;
+    auto action = std::ranges::lower_bound(actions, frame, {}, &FrameAction::frame);
     if (++myJumpDepth <= MAX_JUMP_DEPTH)
-        for (const FrameAction& action : std::ranges::equal_range(myAsset->actions, frame, {}, &FrameAction::frame))
-            run(action);
+        for (; action != actions.end() && action->frame == frame; ++action)
+            run(*action);
     --myJumpDepth;
 }
 

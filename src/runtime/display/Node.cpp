@@ -15,6 +15,13 @@ void Node::moveTo(double newX, double newY) {
     y = newY;
 }
 
+void Node::fitInto(const Rect& box, double mostScale) {
+    const Rect body = bounds();
+    const double scale = std::min({mostScale, box.width / body.width, box.height / body.height});
+    setScale(scale);
+    moveTo(box.centre().x - body.centre().x * scale, box.centre().y - body.centre().y * scale);
+}
+
 void Node::addChildAt(Node& child, std::size_t index) {
     assert(!child.contains(*this));
     Ref<Node> held(&child);
@@ -50,6 +57,11 @@ void Node::sortChildren(const std::function<double(const Node&)>& depth) {
 void Node::retire() {
     stopSubtree();
     removeFromParent();
+}
+
+void Node::retireChildren() {
+    while (!myChildren.empty())
+        myChildren.back()->retire();
 }
 
 void Node::stopSubtree() {

@@ -4,6 +4,7 @@
 #include "runtime/Object.h"
 #include "runtime/display/Pointer.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     void moveTo(double newX, double newY);
     void moveTo(Point point) { moveTo(point.x, point.y); }
     void setScale(double scale) { scaleX = scaleY = scale; }
+    /// Scales the node as large as fits a box of its parent's, but by no more than `mostScale`, and centres it there.
+    void fitInto(const Rect& box, double mostScale = std::numeric_limits<double>::infinity());
 
     /// Makes a child and puts it on top: `add<Picture>("iconGold", 8, 8)`.
     template <class T, class... Args>
@@ -71,6 +74,7 @@ public:
 
     /// Takes the node off the display for good: it and all inside it stop listening and running at once.
     void retire();
+    void retireChildren();
 
     Node* parent() const { return myParent; }
     const std::vector<Ref<Node>>& children() const { return myChildren; }

@@ -8,11 +8,6 @@ class Node;
 struct PointerEvent {
     Node* target = nullptr; ///< what took the hit
     Point position;         ///< on the screen
-
-    /// Keeps the event from the ancestors of the node that is hearing it.
-    void stopBubbling() const { stopped = true; }
-
-    mutable bool stopped = false;
 };
 
 /// What the mouse or a finger does to a node.

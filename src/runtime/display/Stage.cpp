@@ -96,8 +96,8 @@ Stage::Path Stage::pathUnderPointer() {
 
 void Stage::bubble(const EventType<PointerEvent>& type, const Path& path) const {
     const PointerEvent event = {.target = path.empty() ? nullptr : path.front().get(), .position = myPointer};
-    for (auto node = path.begin(); node != path.end() && !event.stopped; ++node)
-        (*node)->dispatch(type, event);
+    for (const Ref<Node>& node : path)
+        node->dispatch(type, event);
 }
 
 Stage& stage() {

@@ -13,6 +13,7 @@ public:
         std::uint64_t source;
         int size;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that an ordering is compared with for a pointer.
         auto operator<=>(const Key&) const = default;
     };
 

@@ -154,7 +154,7 @@ void Scene_Town::runPet() {
 
 void Scene_Town::runCard() {
     destroy();
-    Game_System::sceneChange(*Screens::get().cardHall(myID));
+    Game_System::sceneChange(*Screens::get().cardHall());
 }
 
 void Scene_Town::runExit() {
@@ -165,7 +165,7 @@ void Scene_Town::runExit() {
 
 void Scene_Town::countDown() {
     if (--countdown == 0)
-        Game_System::sceneChange(*Screens::get().map(Game_System::Hero_Data->getCurrMap()));
+        Screens::goToMap();
 }
 
 void Scene_Town::destroy() {

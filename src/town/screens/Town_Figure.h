@@ -8,10 +8,8 @@ public:
     enum Placement { CENTRED, STANDING };
 
     Town_Figure(std::string_view battler, const Rect& room, Placement placement = CENTRED) : Clip(battler) {
-        const Rect body = bounds();
-        const double scale = std::min({1.0, room.width / body.width, room.height / body.height});
-        setScale(scale);
-        x = room.centre().x - body.centre().x * scale;
-        y = placement == STANDING ? room.bottom() - body.bottom() * scale : room.centre().y - body.centre().y * scale;
+        fitInto(room, 1);
+        if (placement == STANDING)
+            y = room.bottom() - bounds().bottom() * scaleY;
     }
 };

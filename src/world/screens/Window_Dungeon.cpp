@@ -1,15 +1,10 @@
 #include "world/screens/Window_Dungeon.h"
 
-#include "core/Game_System.h"
 #include "world/screens/Scene_Dungeon.h"
 
-Window_Dungeon::Window_Dungeon(Scene_Dungeon& dungeon, std::string_view title) : myDungeon(dungeon) {
-    add<Clip>("bgTransparent");
-    myFrame = add<Window_Menu_Background>(title, false);
-    listen(myFrame->getExitButton(), Pointer::Click, [this] {
-        Game_System::playSoundCancel();
-        close();
-    });
+Window_Dungeon::Window_Dungeon(Scene_Dungeon& dungeon, std::string_view title)
+    : Window_Framed(title, nullptr, false), myDungeon(dungeon) {
+    addChildAt(*make<Clip>("bgTransparent"), 0);
 }
 
 void Window_Dungeon::destroy() {

@@ -39,8 +39,7 @@ void Window_Menu_Dungeon::choose(int index) {
 
 void Window_Menu_Dungeon::use() {
     if (!mySkills.at(myChoice).cast(myDungeon.getHero())) {
-        Game_System::playSound("Sound_Wrong");
-        myFrame->getHelpText().setText("Not enough MP!");
+        refuse("Not enough MP!");
         return;
     }
     Game_System::playSound("Sound_Heal");

@@ -15,5 +15,5 @@ Window_Menu_Map::Window_Menu_Map(Scene_Dungeon& dungeon) : Window_Dungeon(dungeo
     map->moveTo(MAP);
     map->setScale(MAP_SCALE);
     // A large floor reaches the top of the screen, and must not hide BACK.
-    addChild(*myFrame);
+    addChild(frame());
 }

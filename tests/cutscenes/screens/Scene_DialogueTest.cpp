@@ -17,7 +17,7 @@ class Dialogue : public StoryFixture {
 protected:
     /// How many letters show on each of the next frames; -1 is all of them.
     Counts typing(Dialogue_Box::Pace pace, const std::string& text, int frames) {
-        const auto box = screen->add<Dialogue_Box>(pace);
+        const auto box = scene->add<Dialogue_Box>(pace);
         box->msg({.text = text, .plate = {}});
         const auto& line = dynamic_cast<const Text&>(*box->children()[1]);
         Counts counts;
@@ -28,8 +28,8 @@ protected:
         return counts;
     }
 
-    void turnTo(Scene_Dialogue& scene, int page) {
-        while (scene.currentPage() < page)
+    void turnTo(Scene_Dialogue& cutscene, int page) {
+        while (cutscene.currentPage() < page)
             rig.click(NEXT);
     }
 };
@@ -45,35 +45,35 @@ TEST_F(Dialogue, TypesAtTheChosenSpeedAndLingersAtAStop) {
 
 TEST_F(Dialogue, AClickCompletesTheLineAndTheNextTurnsThePage) {
     int clicksBeneath = 0;
-    screen->listen(*screen->add<Shape>(Stage::SCREEN, 0), Pointer::Click, [&] { ++clicksBeneath; });
-    const auto scene = open("CS_C1_Rock");
+    scene->listen(*scene->add<Shape>(Stage::SCREEN, 0), Pointer::Click, [&] { ++clicksBeneath; });
+    const auto cutscene = open("CS_C1_Rock");
     EXPECT_FALSE(rig.shows("SKIP >"));
     rig.click(NEXT);
-    EXPECT_EQ(scene->currentPage(), 1);
+    EXPECT_EQ(cutscene->currentPage(), 1);
     rig.until("SKIP >");
 
     const Point textBox = {300, 400};
     rig.click(textBox);
-    EXPECT_EQ(scene->currentPage(), 2);
+    EXPECT_EQ(cutscene->currentPage(), 2);
     EXPECT_TRUE(rig.shows("business."));
     rig.click(Point{400, 100});
-    EXPECT_EQ(scene->currentPage(), 2);
+    EXPECT_EQ(cutscene->currentPage(), 2);
     rig.click(textBox);
-    EXPECT_EQ(scene->currentPage(), 3);
+    EXPECT_EQ(cutscene->currentPage(), 3);
     EXPECT_EQ(clicksBeneath, 0);
 }
 
 TEST_F(Dialogue, APicturePageTurnsOnlyByItsButtonOrKey) {
-    const auto scene = open("CS_C1_HELPAP");
+    const auto cutscene = open("CS_C1_HELPAP");
     rig.click(Point{300, 400});
-    EXPECT_EQ(scene->currentPage(), 1);
+    EXPECT_EQ(cutscene->currentPage(), 1);
     Key::keyPressed("Space");
     rig.wait(2);
     Key::keyReleased("Space");
-    EXPECT_EQ(scene->currentPage(), 2);
+    EXPECT_EQ(cutscene->currentPage(), 2);
     rig.click(NEXT);
     EXPECT_EQ(town, -1);
-    EXPECT_FALSE(scene->parent());
+    EXPECT_FALSE(cutscene->parent());
 }
 
 TEST_F(Dialogue, AsksOnceBeforeSkipping) {
@@ -96,20 +96,20 @@ TEST_F(Dialogue, SkippingAMovieDropsOnlyThatPage) {
     play.pages[0].cues = {{Screenplay::Cue::MUSIC, "Music_Title"}};
     play.pages[1].line.text = "And then?";
 
-    const auto scene = open(play);
+    const auto cutscene = open(play);
     rig.click(NEXT);
-    EXPECT_EQ(scene->currentPage(), 1);
+    EXPECT_EQ(cutscene->currentPage(), 1);
     skip();
-    EXPECT_EQ(scene->currentPage(), 2);
+    EXPECT_EQ(cutscene->currentPage(), 2);
     EXPECT_FALSE(town);
     EXPECT_EQ(std::ranges::count(Mixer::get().playing(), "Music_Title"), 0);
 }
 
 TEST_F(Dialogue, ATypedNameCountsOnceItsPageIsTurned) {
-    const auto scene = open("CS_C3_PT_Robo_Rename");
-    turnTo(*scene, 2);
+    const auto cutscene = open("CS_C3_PT_Robo_Rename");
+    turnTo(*cutscene, 2);
     rig.type("Ember");
-    turnTo(*scene, 3);
+    turnTo(*cutscene, 3);
     rig.type("Pip");
     skip();
     EXPECT_EQ(DB_Hero::getHeroNameID(DB_Hero::HERO1), "Ember");

@@ -1,28 +1,18 @@
 #pragma once
 
-#include "core/DB_Data.h"
-#include "core/Game_System.h"
 #include "cutscenes/screens/Scene_Dialogue.h"
-#include "playtest/Rig.h"
-#include "ui/Game_Event.h"
+#include "support/OnScreen.h"
 
-#include <gtest/gtest.h>
-
-/// A new game on an empty screen, over which to play scenes.
-class StoryFixture : public testing::Test {
+/// Plays cutscenes over the empty scene.
+class StoryFixture : public OnScreen {
 protected:
     static constexpr Point NEXT = {752, 400};
 
-    StoryFixture() {
-        DB_Data::runInit();
-        Game_System::sceneChange(*screen);
-    }
-
     template <class Window = Scene_Dialogue, class Script>
     Ref<Window> open(const Script& script) {
-        const Ref<Window> window = screen->add<Window>(script);
+        const Ref<Window> window = scene->add<Window>(script);
         town.reset();
-        screen->listen(*window, Game_Event::CUTSCENE_FINISH, [this](const Game_Event& e) { town = e.town(); });
+        scene->listen(*window, Game_Event::CUTSCENE_FINISH, [this](const Game_Event& e) { town = e.town(); });
         return window;
     }
 
@@ -32,8 +22,6 @@ protected:
         rig.click("YES");
     }
 
-    Rig rig;
-    Ref<Node> screen = make<Node>();
     /// What the latest scene reported at its end.
     std::optional<int> town;
 };

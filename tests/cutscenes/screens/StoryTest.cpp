@@ -59,16 +59,16 @@ protected:
     /// Reads a scene to its end, calling `look` at each page once its line is complete, and answers how many it had.
     int watch(
         std::string_view name, const std::function<void()>& look = [] {}) {
-        const auto scene = open(name);
+        const auto cutscene = open(name);
         for (const Screenplay::Page& page : Story_Library::load(name).pages) {
             if (page.kind == Screenplay::Page::LINE)
-                scene->runPageNext();
+                cutscene->runPageNext();
             look();
-            scene->runPageNext();
+            cutscene->runPageNext();
         }
         EXPECT_TRUE(town) << name << " does not end";
         rig.wait();
-        return scene->currentPage();
+        return cutscene->currentPage();
     }
 
     void expectTextsFit(const std::string& name) {
@@ -168,10 +168,10 @@ TEST_F(Story, WatchingItChangesTheParty) {
 
 TEST_F(Story, SkippingItChangesThePartyInTheSameWay) {
     followTheMainLine([this](std::string_view name) {
-        const auto scene = open(name);
+        const auto cutscene = open(name);
         // The opening movie is skipped on its own.
         if (name == "CS_C1_INTRO")
-            scene->runPageNext();
+            cutscene->runPageNext();
         skip();
     });
 }

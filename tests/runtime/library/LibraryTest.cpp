@@ -1,5 +1,5 @@
 #include "runtime/library/Library.h"
-#include "support/TemporaryFolder.h"
+#include "common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,11 @@ using enum DB_Items::Id;
 class Town : public OnScreen {
 protected:
     Town() {
-        screens.map = screens.cardHall = [this](int node) {
+        screens.map = [this](int node) {
             heard.push_back(node);
             return make<Node>();
         };
+        screens.cardHall = [this] { return screens.map(data().getCurrMap()); };
     }
 
     void enter(int node = DB_Map::SMALLTOWN) {

@@ -76,8 +76,10 @@ std::vector<std::uint32_t> chooseColours(std::span<Tally> tallies, std::size_t c
             break;
         const int axis = static_cast<int>(std::ranges::max_element(worst.spread) - worst.spread.begin());
         const std::span<Tally> all = worst.members;
-        const std::span<Tally> upper = std::ranges::partition(
-            all, [&](const Tally& tally) { return channelOf(tally.colour, axis) <= worst.mean[axis]; });
+        const auto middle = std::partition(all.begin(), all.end(), [&](const Tally& tally) {
+            return channelOf(tally.colour, axis) <= worst.mean[axis];
+        });
+        const std::span<Tally> upper(middle, all.end());
         worst = Cluster(all.first(all.size() - upper.size()));
         clusters.emplace_back(upper);
     }

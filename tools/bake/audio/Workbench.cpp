@@ -7,20 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-Workbench::Workbench()
-    : myFolder(std::filesystem::absolute(std::filesystem::temp_directory_path() / "orvanta-XXXXXX")) {
-    if (mkdtemp(myFolder.data()) == nullptr)
-        throw std::system_error(errno, std::generic_category(), "cannot make " + myFolder);
-}
-
-Workbench::~Workbench() {
-    std::error_code ignored;
-    std::filesystem::remove_all(myFolder, ignored);
-}
-
 std::string Workbench::run(std::vector<std::string> command) const {
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
@@ -31,7 +17,7 @@ std::string Workbench::run(std::vector<std::string> command) const {
     const std::string log = path("printed");
     posix_spawn_file_actions_t setup;
     posix_spawn_file_actions_init(&setup);
-    posix_spawn_file_actions_addchdir_np(&setup, myFolder.c_str());
+    posix_spawn_file_actions_addchdir_np(&setup, myFolder.path().c_str());
     posix_spawn_file_actions_addopen(&setup, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&setup, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      S_IRUSR | S_IWUSR);

@@ -29,10 +29,8 @@ void fight(int dungeon, int floor, std::vector<Game_Troop> troops) {
 }
 
 const Opener battle("battle ENEMY...", [](Rig&, const Arguments& args) {
-    std::vector<Game_Troop> troops;
-    for (std::size_t i = 0; i < args.size(); ++i)
-        troops.emplace_back(args.number(i));
-    fight(DB_Map::CH1_FOREST1, 1, troops);
+    const std::vector<int> enemies = args.numbers();
+    fight(DB_Map::CH1_FOREST1, 1, {enemies.begin(), enemies.end()});
 });
 
 const Opener battleIn("battle-in DUNGEON FLOOR TIER", [](Rig&, const Arguments& args) {
@@ -46,8 +44,8 @@ const Opener fighters("fighters HP POWER SPEED [SPELL...]", [](Rig&, const Argum
         hero->initMP(args.number(0));
         hero->setStats(args.number(1), args.number(1), args.number(2));
         hero->setLimit(3);
-        for (std::size_t i = 3; i < args.size(); ++i)
-            hero->learnSpell(args.number(i));
+        for (const int spell : args.rest(3).numbers())
+            hero->learnSpell(spell);
     }
 });
 

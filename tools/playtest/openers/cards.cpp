@@ -20,15 +20,13 @@ void enterHall(std::vector<int> deck) {
 
 /// Plays the leftmost card that is left, and never sacrifices.
 void playRounds(Rig& rig) {
-    const Window_Card_Battle* table = rig.find<Window_Card_Battle>();
-    if (!table)
-        throw PlaytestFailure("no duel is on the screen");
-    while (table->state() != Window_Card_Battle::STATE_PRIZE) {
-        if (table->state() == Window_Card_Battle::STATE_PICK) {
-            const auto& hand = table->duel().player().hand;
+    const auto& table = rig.require<Window_Card_Battle>("a duel");
+    while (table.state() != Window_Card_Battle::STATE_PRIZE) {
+        if (table.state() == Window_Card_Battle::STATE_PICK) {
+            const auto& hand = table.duel().player().hand;
             const auto slot = static_cast<double>(std::ranges::find(hand, true, &Game_Card::useable) - hand.begin());
             rig.click(Window_Card_Deck::PLAYER_ROW + Point{slot * Game_CardMC::CARD_WIDTH, 0});
-        } else if (table->state() == Window_Card_Battle::STATE_ELE) {
+        } else if (table.state() == Window_Card_Battle::STATE_ELE) {
             rig.click("Skip");
         } else {
             rig.wait();
@@ -37,12 +35,7 @@ void playRounds(Rig& rig) {
 }
 
 /// The card hall, past its introduction, with these cards in the deck.
-const Opener hall("cards [CARD...]", [](Rig&, const Arguments& args) {
-    std::vector<int> deck;
-    for (std::size_t i = 0; i < args.size(); ++i)
-        deck.push_back(args.number(i));
-    enterHall(deck);
-});
+const Opener hall("cards [CARD...]", [](Rig&, const Arguments& args) { enterHall(args.numbers()); });
 
 /// Every rank listed and open, from the next visit on.
 const Opener ranks("cards-ranks", [](Rig&, const Arguments&) {

@@ -29,12 +29,7 @@ const Opener achieve("achieve ID", [](Rig&, const Arguments& args) { Game_System
 const Opener renameHero("rename HERO",
                         [](Rig&, const Arguments& args) { Game_System::scene().add<Window_Rename>(args.number(0)); });
 
-const Opener support("support", [](Rig& rig, const Arguments&) {
-    auto* title = rig.find<Scene_Title>();
-    if (!title)
-        throw PlaytestFailure("the support panel opens over the title");
-    title->runSupport();
-});
+const Opener support("support", [](Rig& rig, const Arguments&) { rig.require<Scene_Title>("the title").runSupport(); });
 
 const BusyMoment splash("splash", [](Rig& rig) { rig.until("NEW GAME"); });
 

@@ -17,10 +17,7 @@ void giveEach(int firstItem, int lastItem, int step = 1) {
 }
 
 Game_Rts_Field& fieldOf(Rig& rig) {
-    auto* level = rig.find<Game_Rts_Defend>();
-    if (!level)
-        throw PlaytestFailure("no defence level is being played");
-    return level->field();
+    return rig.require<Game_Rts_Defend>("a defence level").field();
 }
 
 // Levels count from 1, as they do on the screen. All of these need a game: `open newgame`.

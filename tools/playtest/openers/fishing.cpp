@@ -7,10 +7,7 @@
 namespace {
 
 const Game_Fishing& gameOn(Rig& rig) {
-    const Scene_Fishing* scene = rig.find<Scene_Fishing>();
-    if (!scene)
-        throw PlaytestFailure("no fishing spot is on the screen");
-    return scene->game();
+    return rig.require<Scene_Fishing>("a fishing spot").game();
 }
 
 const Opener spot("fishing SPOT", [](Rig&, const Arguments& args) {

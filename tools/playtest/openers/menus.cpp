@@ -24,19 +24,11 @@ const Opener debugGive("debug-give NODE", [](Rig&, const Arguments& args) {
     Game_System::scene().addChild(*Screens::get().debugGive(args.number(0), {}));
 });
 
-const Opener debugMenu("debug-menu", [](Rig& rig, const Arguments&) {
-    auto* dungeon = rig.find<Scene_Dungeon>();
-    if (!dungeon)
-        throw PlaytestFailure("the debug menu opens over a dungeon");
-    dungeon->runDebugMenu();
-});
+const Opener debugMenu("debug-menu",
+                       [](Rig& rig, const Arguments&) { rig.require<Scene_Dungeon>("a dungeon").runDebugMenu(); });
 
-const Opener nodeEditor("node-editor", [](Rig& rig, const Arguments&) {
-    auto* title = rig.find<Scene_Title>();
-    if (!title)
-        throw PlaytestFailure("the node editor opens from the title");
-    title->runNode();
-});
+const Opener nodeEditor("node-editor",
+                        [](Rig& rig, const Arguments&) { rig.require<Scene_Title>("the title").runNode(); });
 
 const TableAssets tunes("jukebox", [] {
     std::vector<std::string> names;

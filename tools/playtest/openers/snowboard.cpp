@@ -51,9 +51,7 @@ Ski_Run::Direction bestSide(const Ski_Run& run) {
 }
 
 void ride(Rig& rig, int frames) {
-    const Scene_Ski* scene = rig.find<Scene_Ski>();
-    if (!scene)
-        throw PlaytestFailure("no snowboard run is on the screen");
+    const Ref<Scene_Ski> scene = &rig.require<Scene_Ski>("a snowboard run");
     while (!scene->started())
         rig.wait();
     const Ski_Run& run = scene->run();

@@ -1,4 +1,3 @@
-#include "core/DB_Data.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "playtest/Rig.h"
@@ -10,13 +9,9 @@
 
 namespace {
 
-void enterTown(int node) {
-    Game_System::Hero_Data->setCurrMap(node);
-    Game_System::sceneChange(*make<Scene_Town>(node));
-}
-
 const Opener town("town NODE", [](Rig& rig, const Arguments& args) {
-    enterTown(args.number(0));
+    Game_System::Hero_Data->setCurrMap(args.number(0));
+    Game_System::sceneChange(*make<Scene_Town>(args.number(0)));
     rig.wait(Clip::frameCountOf("mcTransitionOpen"));
 });
 
@@ -27,8 +22,8 @@ const Opener own("own OBJECT [AMOUNT_OR_LEVEL]", [](Rig&, const Arguments& args)
 });
 
 const Opener done("done QUEST...", [](Rig&, const Arguments& args) {
-    for (std::size_t i = 0; i < args.size(); ++i)
-        Game_System::Hero_Data->completeQuest(args.number(i));
+    for (const int quest : args.numbers())
+        Game_System::Hero_Data->completeQuest(quest);
 });
 
 const TableAssets towns("towns", [] {
@@ -50,10 +45,9 @@ const TableAssets towns("towns", [] {
 });
 
 const BusyMoment inn("town", [](Rig& rig) {
-    DB_Data::runInit();
+    rig.open("newgame");
     Game_System::Hero_Data->setGold(1000);
-    enterTown(DB_Map::PORTTOWN);
-    rig.wait(Clip::frameCountOf("mcTransitionOpen"));
+    rig.open("town", {std::to_string(DB_Map::PORTTOWN)});
     rig.click("Inn");
     rig.click("YES");
     rig.wait(Clip::frameCountOf("mcInnAnim"));

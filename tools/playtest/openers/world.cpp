@@ -48,49 +48,45 @@ const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, c
     Game_System::sceneChange(*view);
 });
 
-/// Starts a game past its intro, unless one has been set up already.
-Game_Hero_Data& party() {
-    if (!Game_System::Hero_Data || Game_System::Hero.empty())
-        DB_Data::runInit();
+void skipIntro() {
     if (Game_System::Hero_Data->getMainQuest() == DB_Events::MQ1_INTRO)
         Game_System::Hero_Data->setMainQuest(DB_Events::NO_QUEST);
-    return *Game_System::Hero_Data;
 }
 
 void openMap(int node) {
-    party().setCurrMap(node);
-    party().openMapNode(node);
+    skipIntro();
+    Game_System::Hero_Data->setCurrMap(node);
+    Game_System::Hero_Data->openMapNode(node);
     Game_System::sceneChange(*make<Scene_Map>(node));
 }
 
 void openAllNodes() {
     for (int node = 0; node < DB_Map::NUM_NODES; ++node)
         if (node != DB_Map::ARENA)
-            party().openMapNode(node);
+            Game_System::Hero_Data->openMapNode(node);
 }
 
 void openDungeon(int node, int floor) {
+    skipIntro();
     if (!DB_Dungeon::generateDungeon(node, floor, false))
         throw PlaytestFailure("there is no such floor");
     if (node != DB_Map::ARENA)
-        party().setCurrMap(node);
+        Game_System::Hero_Data->setCurrMap(node);
     Game_System::sceneChange(*make<Scene_Dungeon>(DungeonSpot{node, floor}, Scene_Dungeon::NEW));
 }
 
 const Opener worldMap("map NODE", [](Rig&, const Arguments& args) { openMap(args.number(0)); });
 
 const Opener postGame("post-game", [](Rig&, const Arguments&) {
+    skipIntro();
     openAllNodes();
-    party().completeQuest(DB_Events::MQ6_OP1);
+    Game_System::Hero_Data->completeQuest(DB_Events::MQ6_OP1);
 });
 
-const Opener dungeon("dungeon NODE [FLOOR]", [](Rig&, const Arguments& args) {
-    party();
-    openDungeon(args.number(0), args.number(1, 1));
-});
+const Opener dungeon("dungeon NODE [FLOOR]",
+                     [](Rig&, const Arguments& args) { openDungeon(args.number(0), args.number(1, 1)); });
 
 const Opener fieldSkills("field-skills", [](Rig&, const Arguments&) {
-    party();
     for (const auto& hero : Game_System::Hero)
         for (const int skill : {DB_Spells::SPRINT, DB_Spells::HIDE})
             hero->learnSpell(skill);
@@ -108,6 +104,7 @@ const Opener walk("walk-to chest|enemy|start-door|end-door", [](Rig& rig, const 
 
 const BusyMoment travel("map", [](Rig& rig) {
     constexpr Point LEFT_ARROW = {304, 224};
+    rig.open("newgame");
     openAllNodes();
     openMap(DB_Map::CH1_FOREST1);
     for (int trip = 0; trip < 3; ++trip) {
@@ -119,8 +116,8 @@ const BusyMoment travel("map", [](Rig& rig) {
 
 /// Room after room of each style, as far as the first battle.
 const BusyMoment rooms("dungeon", [](Rig& rig) {
+    rig.open("newgame");
     for (const int node : {DB_Map::CH1_FOREST1, DB_Map::CH1_CAVE1, DB_Map::CH4_LAVA1, DB_Map::CH1_PLAINS1}) {
-        party();
         openDungeon(node, 1);
         Explorer(rig).walkTo(Explorer::Goal::EndDoor);
     }

@@ -11,6 +11,7 @@ struct Line {
     std::string kind;
     bool present;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that an ordering is compared with for a pointer.
     friend auto operator<=>(const Line&, const Line&) = default;
 };
 

@@ -1,7 +1,5 @@
 #include "minigames/defence/screens/Scene_Rts_Handler.h"
 
-#include "core/Game_Hero_Data.h"
-#include "core/Game_System.h"
 #include "minigames/defence/Rts_Campaign.h"
 #include "minigames/defence/screens/Scene_Rts.h"
 #include "ui/Game_Event.h"
@@ -18,6 +16,5 @@ Scene_Rts_Handler::Scene_Rts_Handler() {
 }
 
 void Scene_Rts_Handler::openCampaign() {
-    listen(*add<Scene_Rts>(), Game_Event::RTS_EXIT,
-           [] { Game_System::sceneChange(*Screens::get().map(Game_System::Hero_Data->getCurrMap())); });
+    listen(*add<Scene_Rts>(), Game_Event::RTS_EXIT, [] { Screens::goToMap(); });
 }

@@ -1,12 +1,10 @@
 #include "minigames/defence/screens/Window_Rts_Upgrades.h"
 
-#include "core/Game_System.h"
 #include "core/IdList.h"
 #include "minigames/defence/DB_Rts.h"
 #include "minigames/defence/DB_Rts_CS.h"
 #include "minigames/defence/screens/Window_Rts_Towers.h"
 #include "runtime/display/Picture.h"
-#include "ui/Window_Menu_Background.h"
 
 namespace {
 
@@ -20,11 +18,8 @@ constexpr double TEXT_SIZE = 15;
 } // namespace
 
 Window_Rts_Upgrades::Window_Rts_Upgrades(Window_Base& levelMenu)
-    : Window_Base(&levelMenu), arrTowers(DB_Rts_CS::getTowers()), arrUpgrades(DB_Rts_CS::getUpgrades()) {
-    listen(add<Window_Menu_Background>("MERCENARIES")->getExitButton(), Pointer::Click, [this] {
-        Game_System::playSoundCancel();
-        close();
-    });
+    : Window_Framed("MERCENARIES", &levelMenu), arrTowers(DB_Rts_CS::getTowers()),
+      arrUpgrades(DB_Rts_CS::getUpgrades()) {
     const auto panel = add<Picture>("fMenuObject", PANEL.x, PANEL.y);
     panel->add<Picture>("rts-viewer-wells");
     myDetails = panel->add<Node>();

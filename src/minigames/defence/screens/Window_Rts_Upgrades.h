@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ui/Window_Base.h"
+#include "ui/Window_Framed.h"
 
 /// The party's mercenaries, each with its description and its coupon.
-class Window_Rts_Upgrades : public Window_Base {
+class Window_Rts_Upgrades : public Window_Framed {
 public:
     explicit Window_Rts_Upgrades(Window_Base& levelMenu);
-
-    void destroy() override { destroyBase(); }
 
 private:
     void show(int type);

@@ -8,7 +8,6 @@
 #include "ui/Game_Object_Float.h"
 #include "ui/Screens.h"
 #include "ui/Window_Button_Icon.h"
-#include "ui/Window_Menu_Background.h"
 #include "units/ItemIds.h"
 
 namespace {
@@ -25,14 +24,8 @@ constexpr Point GIFTS_TOP_RIGHT = {768, 60};
 constexpr Point GIFT_FLOAT = {304, 192};
 } // namespace
 
-Scene_Pet::Scene_Pet(Window_Base* town, std::function<void()> closed) : Window_Base(town) {
-    listen(add<Window_Menu_Background>("Pet Slime")->getExitButton(), Pointer::Click,
-           [this, closed = std::move(closed)] {
-               Game_System::playSoundCancel();
-               if (closed)
-                   closed();
-               close();
-           });
+Scene_Pet::Scene_Pet(Window_Base* town, std::function<void()> closed)
+    : Window_Framed("Pet Slime", town), myClosed(std::move(closed)) {
     add<Picture>("pet-garden");
 
     const int level = DB_Pet::getPetLevel();
@@ -56,6 +49,12 @@ Scene_Pet::Scene_Pet(Window_Base* town, std::function<void()> closed) : Window_B
         addChild(*Screens::get().cutscene("CS_HELP_PET2"));
         Game_System::Hero_Data->addHelp(DB_Events::TUT_PET);
     }
+}
+
+void Scene_Pet::destroy() {
+    if (myClosed)
+        myClosed();
+    destroyBase();
 }
 
 void Scene_Pet::createTabs() {

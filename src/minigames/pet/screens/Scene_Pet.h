@@ -1,14 +1,15 @@
 #pragma once
 
 #include "minigames/pet/screens/Game_Pet.h"
+#include "ui/Window_Framed.h"
 #include "ui/Window_Selection.h"
 
 /// The visit to the pet, over a town: dressing it, and collecting what it has found. It calls back once closed.
-class Scene_Pet : public Window_Base {
+class Scene_Pet : public Window_Framed {
 public:
     Scene_Pet(Window_Base* town, std::function<void()> closed);
 
-    void destroy() override { destroyBase(); }
+    void destroy() override;
 
 private:
     void createTabs();
@@ -23,6 +24,7 @@ private:
     void showGifts();
     void collectGift();
 
+    std::function<void()> myClosed;
     DB_Pet::Slot mySlot = DB_Pet::BODY;
     int myPage = 0;
     Ref<Node> layerPet;

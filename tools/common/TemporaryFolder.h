@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+#include <system_error>
 
-/// An empty folder that is gone again when the test ends.
+/// A fresh, empty folder that goes, with all that is in it, when this does.
 class TemporaryFolder {
 public:
-    TemporaryFolder() : myPath(std::filesystem::temp_directory_path() / "orvanta-test-XXXXXX") {
+    TemporaryFolder() : myPath(std::filesystem::absolute(std::filesystem::temp_directory_path() / "orvanta-XXXXXX")) {
         if (!mkdtemp(myPath.data()))
-            throw std::runtime_error("cannot make " + myPath);
+            throw std::system_error(errno, std::generic_category(), "cannot make " + myPath);
     }
 
     TemporaryFolder(const TemporaryFolder&) = delete;
