@@ -29,7 +29,7 @@ Ref<Window_Button> makeSlotButton(const EquipSlot& slot) {
         return make<Window_Object_Button>("LOCKED", "icontlock");
     if (slot.worn().id == -1)
         return make<Window_Object_Button>("EMPTY", "iconEmpty");
-    const auto button = make<Window_Object_Button>(DB_Object::getEquip(slot.worn()));
+    auto button = make<Window_Object_Button>(DB_Object::getEquip(slot.worn()));
     button->setLevel(slot.worn().level);
     return button;
 }

@@ -33,7 +33,7 @@ std::shared_ptr<FrameHandler> Scheduler::addTimeline(std::function<void()> advan
 }
 
 std::shared_ptr<Subscription> Scheduler::addDeferred(std::function<void()> task) {
-    const auto deferred = myDeferred.emplace_back(std::make_shared<Callback<>>());
+    auto deferred = myDeferred.emplace_back(std::make_shared<Callback<>>());
     deferred->call = std::move(task);
     return deferred;
 }

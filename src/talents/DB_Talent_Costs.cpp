@@ -26,7 +26,7 @@ constexpr CostRow costBeyond = {-1, 68, 20};
 
 constexpr int NODES_PER_RATE = 5;
 constexpr double rates[] = {1, 1.05, 1.1, 1.15};
-constexpr double rateBeyond = 1.2;
+constexpr double RATE_BEYOND = 1.2;
 
 CostRow costRowOf(int position) {
     for (const CostRow& row : costs)
@@ -37,7 +37,7 @@ CostRow costRowOf(int position) {
 
 double rateOf(int num) {
     const int band = (num - 1) / NODES_PER_RATE;
-    return num >= 1 && band < std::ssize(rates) ? rates[band] : rateBeyond;
+    return num >= 1 && band < std::ssize(rates) ? rates[band] : RATE_BEYOND;
 }
 
 } // namespace

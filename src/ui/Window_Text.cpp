@@ -9,7 +9,7 @@ struct FormatRow {
     double size;
 };
 
-using enum Text::Align;
+using enum TextStyle::Align;
 constexpr double DOUBLE_SIZE = 20;
 constexpr double DOUBLE_OUTLINE = 1.6;
 

@@ -21,7 +21,7 @@ protected:
     template <class View, class... Args>
     Ref<View> open(Args&&... args) {
         scene->removeAllChildren();
-        const auto frame = scene->add<View>(std::forward<Args>(args)...);
+        auto frame = scene->add<View>(std::forward<Args>(args)...);
         frame->y = 64;
         hear(*frame, Game_Event::SELECTION_CLICKED);
         return frame;

@@ -46,7 +46,7 @@ constexpr CommandRow commands[] = {
 };
 
 Ref<Window_Button> makeCommandButton(std::string_view icon, std::string_view caption) {
-    const auto button = make<Window_Button_Icon>("");
+    auto button = make<Window_Button_Icon>("");
     const auto picture = make<Picture>(icon, ICON.x, ICON.y);
     picture->setScale(ICON_SCALE);
     button->addIconMC(*picture);

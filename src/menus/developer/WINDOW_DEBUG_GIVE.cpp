@@ -126,7 +126,7 @@ Window_Button& WINDOW_DEBUG_GIVE::addCommand(Node& layer, std::string_view label
 }
 
 Ref<Window_Field> WINDOW_DEBUG_GIVE::addField(std::string_view label, int column, int row) {
-    const auto field = add<Window_Field>(FIELD_IN_CELL, FIELD_DIGITS, "0123456789");
+    auto field = add<Window_Field>(FIELD_IN_CELL, FIELD_DIGITS, "0123456789");
     field->moveTo(cellAt(column, row));
     field->add<Window_Text>(label, FIELD_IN_CELL.x, FIELD_LABEL_Y);
     field->content().setText("0");

@@ -57,7 +57,7 @@ void applyPose(Node& node, const LayerAsset& layer, const Pose& pose) {
 }
 
 Ref<Node> makeText(const LayerAsset& layer) {
-    const auto text = make<Text>(layer.shows);
+    auto text = make<Text>(layer.shows);
     text->setSize(layer.size);
     text->setOutline(1.1 + layer.size / 36);
     text->setBox(layer.area.width, layer.area.height);

@@ -43,7 +43,7 @@ Ref<Window_Button> rewardButton(Game_Inventory reward) {
         object.setName("Unlock Pet");
         object.setType(DB_Object::tPET);
     }
-    const auto button = make<Window_Object_Button>(object);
+    auto button = make<Window_Object_Button>(object);
     if (DB_Items::isItemType(object.getType()))
         button->setQuantity(reward.level);
     button->turnDisabled();

@@ -38,7 +38,7 @@ bool isCurrent(int quest) {
 }
 
 Ref<Window_Button> jobButton(const Game_Quest& quest) {
-    const auto button = make<Window_Button>(quest.qtitle, 0, 0, Window_Button::LARGE2);
+    auto button = make<Window_Button>(quest.qtitle, 0, 0, Window_Button::LARGE2);
     if (const std::string_view battler = Window_Town_Quest::wantedFigure(quest); !battler.empty()) {
         const auto icon = make<Town_Figure>(battler, JOB_ICON);
         icon->stop();

@@ -10,7 +10,7 @@ protected:
 
     template <class Window = Scene_Dialogue, class Script>
     Ref<Window> open(const Script& script) {
-        const Ref<Window> window = scene->add<Window>(script);
+        Ref<Window> window = scene->add<Window>(script);
         town.reset();
         scene->listen(*window, Game_Event::CUTSCENE_FINISH, [this](const Game_Event& e) { town = e.town(); });
         return window;

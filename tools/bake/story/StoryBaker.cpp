@@ -26,8 +26,7 @@ Job copyJob(const std::string& name, const std::string& file, const std::string&
     std::string recipe = "story 1\n" + text;
     for (const std::string& reference : references)
         recipe += "\n" + reference;
-    const Product product{FileAsset{.name = {}, .file = {}, .references = references}, ".txt", text};
-    return {name, {file}, recipe, [product] { return product; }};
+    return {name, {file}, recipe, [references, text] { return Product{FileAsset{.name = {}, .file = {}, .references = references}, ".txt", text}; }};
 }
 
 void checkTopics(const Screenplay& menu, const std::string& file, const std::set<std::string>& scripts,

@@ -17,6 +17,7 @@ TileGraph::TileGraph(int width, int height) : w(width), h(height) {
 
 std::vector<Vec2i> TileGraph::getNodes(const std::vector<int>& indices) const {
     std::vector<Vec2i> cells;
+    cells.reserve(indices.size());
     for (const int index : indices)
         cells.push_back(getTile(index));
     return cells;

@@ -22,7 +22,7 @@ constexpr Framing framings[DB_Pet::NUM_SLOTS] = {{0.25, {0, 6}}, {0.3}, {0.3}, {
 
 Ref<Node> iconOf(const Node& drawing, DB_Pet::Slot slot) {
     const auto [scale, shift] = framings[slot];
-    const auto icon = make<Image>(ICON_SIZE, ICON_SIZE);
+    auto icon = make<Image>(ICON_SIZE, ICON_SIZE);
     icon->stamp(drawing, Matrix::placement(Point{ICON_SIZE / 2, ICON_SIZE / 2} + shift, scale, scale));
     return icon;
 }

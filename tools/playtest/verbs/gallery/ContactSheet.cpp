@@ -20,7 +20,7 @@ constexpr Rgb CELL_COLOUR = 0x666a80;
 constexpr Rgb CAPTION_COLOUR = 0xffd45e;
 
 Ref<Text> makeLabel(const std::string& text) {
-    const auto label = make<Text>(text);
+    auto label = make<Text>(text);
     label->setSize(LABEL_SIZE);
     return label;
 }
