@@ -107,6 +107,7 @@ public:
     static void playSound(std::string_view name);
     static void playSoundClick() { playSound("Sound_Click"); }
     static void playSoundCancel() { playSound("Sound_Cancel"); }
+    static void playSoundWrong() { playSound("Sound_Wrong"); }
     static void playSoundBuy() { playSound("Sound_Buy"); }
     /// An empty name says nothing.
     static void playVoice(std::string_view name);
@@ -127,3 +128,8 @@ public:
     static void setOpVolSnd(double percent) { _opVolSnd = percent; }
     static void setOpVolVce(double percent) { _opVolVce = percent; }
 };
+
+/// All that the party of the game being played owns and has done.
+inline Game_Hero_Data& party() {
+    return *Game_System::Hero_Data;
+}

@@ -8,7 +8,7 @@ Window_Framed::Window_Framed(std::string_view title, Window_Base* parentWindow, 
 }
 
 void Window_Framed::refuse(std::string_view reason) const {
-    Game_System::playSound("Sound_Wrong");
+    Game_System::playSoundWrong();
     helpText().setText(reason);
 }
 

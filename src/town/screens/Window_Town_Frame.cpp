@@ -28,7 +28,7 @@ void Window_Town_Frame::onExit(std::function<void()> leave) {
 
 void Window_Town_Frame::refuse(std::string_view message) {
     say(message);
-    Game_System::playSound("Sound_Wrong");
+    Game_System::playSoundWrong();
 }
 
 void Window_Town_Frame::showGold() {

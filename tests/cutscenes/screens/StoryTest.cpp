@@ -78,7 +78,7 @@ protected:
             EXPECT_FALSE(text.overflows || text.box.y + text.box.height > GILT_EDGE) << name << ": " << text.text;
     }
 
-    static Ids party() {
+    static Ids heroIds() {
         Ids ids;
         for (const auto& hero : Game_System::Hero)
             ids.push_back(hero->getHeroID());
@@ -148,10 +148,10 @@ void Story::followTheMainLine(const std::function<void(std::string_view)>& play)
             if (name.empty())
                 continue;
             const Outcome outcome = OUTCOMES.contains(name) ? OUTCOMES.at(name) : Outcome{};
-            const Ids expected = outcome.party.empty() ? party() : outcome.party;
+            const Ids expected = outcome.party.empty() ? heroIds() : outcome.party;
             dragon.setHP(1);
             play(name);
-            EXPECT_EQ(party(), expected) << name;
+            EXPECT_EQ(heroIds(), expected) << name;
             EXPECT_EQ(dragon.getHP(), outcome.heals ? dragon.getMAXHP() : 1) << name;
             EXPECT_EQ(town, outcome.town) << name;
         }

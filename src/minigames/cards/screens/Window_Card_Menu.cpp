@@ -52,7 +52,7 @@ void Window_Card_Menu::enterRank(int rank) {
     if (Card_Hall::isDeckValid()) {
         dispatch(Game_Event(Game_Event::SELECTION_CLICKED, rank));
     } else {
-        Game_System::playSound("Sound_Wrong");
+        Game_System::playSoundWrong();
         txtDeck->setText("Deck: [Choose a valid deck]");
     }
 }

@@ -51,6 +51,6 @@ void Window_Card_Prize::take(int slot) {
 
 void Window_Card_Prize::forfeit() {
     wPrizeDeck->getCardMC(Card_Duel::forfeitCard()).animStart(true);
-    Game_System::playSound("Sound_Wrong");
+    Game_System::playSoundWrong();
     dispatch(Settled);
 }
