@@ -11,7 +11,7 @@
 #include <algorithm>
 
 using namespace DB_StatusEffects;
-using Pose = BattleView::Pose;
+using Pose = Battle_View::Pose;
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int BANNER = 90;
 
 } // namespace
 
-Battle::Battle(Encounter encounter, BattleView& view)
+Battle::Battle(Encounter encounter, Battle_View& view)
     : myEncounter(std::move(encounter)), myView(view), myAction({.field = myField,
                                                                  .view = view,
                                                                  .pacer = myPacer,
@@ -105,7 +105,7 @@ void Battle::runSpell(Game_Spell spell, Game_Unit* target) {
 }
 
 void Battle::runItem(int id, Game_Unit* target) {
-    Game_System::Hero_Data->addInventory({id, -1});
+    party().addInventory({id, -1});
     runSpell(DB_Items::getItem(id), target);
 }
 

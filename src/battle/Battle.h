@@ -16,7 +16,7 @@ public:
     static constexpr int COUNTDOWN_TIMER = 30;
 
     /// Shows nothing on `view` before the first frame.
-    Battle(Encounter encounter, BattleView& view);
+    Battle(Encounter encounter, Battle_View& view);
 
     void runFrame() { myPacer.runFrame(); }
 
@@ -55,7 +55,7 @@ private:
     void flee();
 
     Encounter myEncounter;
-    BattleView& myView;
+    Battle_View& myView;
     Battle_Field myField{myEncounter.troops};
     Battle_Pacer myPacer;
     Battle_Clock myClock{myField};

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 using enum Game_Spell::Scope;
-using Pose = BattleView::Pose;
+using Pose = Battle_View::Pose;
 using Voice = Battle_Voice::Occasion;
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/BattleView.h"
 #include "battle/Battle_Pacer.h"
+#include "battle/Battle_View.h"
 #include "units/Game_Spell.h"
 
 #include <functional>
@@ -12,7 +12,7 @@ public:
     /// What an action needs to know of the battle around it.
     struct Setting {
         Battle_Field& field;
-        BattleView& view;
+        Battle_View& view;
         Battle_Pacer& pacer;
         bool mayFlee;
         // One of these ends every action.

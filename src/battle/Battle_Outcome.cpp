@@ -16,10 +16,6 @@ constexpr int MOST_DROPS_PER_ENEMY = 2;
 constexpr double LUCK_FALLOFF = 0.25;
 constexpr double DEFEAT_PENALTY = 0.1;
 
-Game_Hero_Data& party() {
-    return *Game_System::Hero_Data;
-}
-
 int luckBonus() {
     int bonus = 0;
     int lucky = 0;

@@ -1,7 +1,7 @@
 #include "core/DB_Achievements.h"
 
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "units/DB_Hero.h"
 
 namespace DB_Achievements {

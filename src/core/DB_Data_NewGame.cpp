@@ -32,12 +32,11 @@ void runInit() {
 }
 
 void runFirstTimeRun() {
-    Game_Hero_Data& data = *Game_System::Hero_Data;
-    data.addGold(STARTING_GOLD);
-    data.addInventory(STARTING_POTIONS);
+    party().addGold(STARTING_GOLD);
+    party().addInventory(STARTING_POTIONS);
     randomizeSeed();
-    data.setMainQuest(STARTING_QUEST);
-    data.setSideQuest(DB_Events::NO_QUEST);
+    party().setMainQuest(STARTING_QUEST);
+    party().setSideQuest(DB_Events::NO_QUEST);
 }
 
 void startingParty() {
@@ -46,7 +45,7 @@ void startingParty() {
 }
 
 void randomizeSeed() {
-    Game_System::Hero_Data->setRandomSeed(FIRST_SEED + Random::below(NUM_SEEDS));
+    party().setRandomSeed(FIRST_SEED + Random::below(NUM_SEEDS));
 }
 
 } // namespace DB_Data

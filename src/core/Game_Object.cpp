@@ -11,7 +11,7 @@ constexpr double SELL_SHARE = 0.25;
 constexpr double SELL_SHARE_WITH_PERK = 0.5;
 
 bool partyHolds(int id) {
-    return Game_System::Hero_Data->numInventory(id) > 0;
+    return party().numInventory(id) > 0;
 }
 
 } // namespace

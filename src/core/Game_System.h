@@ -53,7 +53,7 @@ public:
     static bool achieved(int id);
     static int getAchievementCount(int id);
 
-    // Saves, by slot from 1 to 6. SaveSlot tells what a slot holds without loading it.
+    // Saves, by slot from 1 to 6. Save_Slot tells what a slot holds without loading it.
 
     /// Answers whether the game was saved. If not, the slot keeps what it had.
     static bool saveData(int slot);

@@ -37,7 +37,7 @@ constexpr MoveRow MOVES[] = {
 /// The words after a command, once there are seen to be as many as it takes.
 const Words& exactly(std::size_t wanted, const Words& words) {
     if (words.size() != wanted)
-        throw StoryError("this direction takes " + std::to_string(wanted) + " word(s) after it");
+        throw Story_Error("this direction takes " + std::to_string(wanted) + " word(s) after it");
     return words;
 }
 
@@ -47,7 +47,7 @@ const std::string& only(const Words& words) {
 
 const Words& some(const Words& words) {
     if (words.empty())
-        throw StoryError("this direction names nobody");
+        throw Story_Error("this direction names nobody");
     return words;
 }
 
@@ -81,7 +81,7 @@ Screenplay Screenplay_Reader::read(std::string_view source, const Story_Cast& ca
             reader.readPage(line);
     });
     if (reader.myPlay.pages.empty())
-        throw StoryError("there is no page");
+        throw Story_Error("there is no page");
     return std::move(reader.myPlay);
 }
 
@@ -89,11 +89,11 @@ void Screenplay_Reader::readTopic(std::string_view line, int number) {
     constexpr std::string_view ARROW = "->";
     const std::size_t arrow = line.find(ARROW);
     if (arrow == std::string_view::npos)
-        throw StoryError("expected: - Label -> SCENE");
+        throw Story_Error("expected: - Label -> SCENE");
     if (myPlay.pages.size() != 1 || myPlay.pages.front().kind != Page::LINE)
-        throw StoryError("topics follow a single line, the greeting");
+        throw Story_Error("topics follow a single line, the greeting");
     if (myPlay.topics.size() == MOST_TOPICS)
-        throw StoryError("a talk menu holds " + std::to_string(MOST_TOPICS) + " topics at most");
+        throw Story_Error("a talk menu holds " + std::to_string(MOST_TOPICS) + " topics at most");
     myPlay.topics.push_back({.label = Story_Names::checked(trimmed(line.substr(0, arrow))),
                              .scenes = some(split(line.substr(arrow + ARROW.size()))),
                              .sourceLine = number});
@@ -101,7 +101,7 @@ void Screenplay_Reader::readTopic(std::string_view line, int number) {
 
 void Screenplay_Reader::readPage(std::string_view line) {
     if (!myPlay.topics.empty())
-        throw StoryError("a talk menu has only one page");
+        throw Story_Error("a talk menu has only one page");
     myPage = {};
     mySpeaking = {};
     myBlocking.turnPage();
@@ -111,7 +111,7 @@ void Screenplay_Reader::readPage(std::string_view line) {
         readLine(spoken);
     if (bracket != std::string_view::npos) {
         if (!line.ends_with(']'))
-            throw StoryError("the directions must end the line, with a ]");
+            throw Story_Error("the directions must end the line, with a ]");
         for (const std::string& direction : split(line.substr(bracket + 1, line.size() - bracket - 2), ';'))
             readDirection(direction);
     }
@@ -122,7 +122,7 @@ void Screenplay_Reader::readLine(std::string_view line) {
     const std::size_t colon = line.find(':');
     const Words head = split(line.substr(0, colon));
     if (colon == std::string_view::npos || head.empty() || head.size() > 2 || colon + 1 == line.size())
-        throw StoryError("expected: SPEAKER MOOD: The line. [DIRECTIONS]");
+        throw Story_Error("expected: SPEAKER MOOD: The line. [DIRECTIONS]");
 
     std::string name = head.front();
     myPage.line.side = takeSide(name);
@@ -142,9 +142,9 @@ void Screenplay_Reader::readLine(std::string_view line) {
 void Screenplay_Reader::finishPage() {
     const bool hasLine = !myPage.line.text.empty();
     if (hasLine != (myPage.kind == Page::LINE))
-        throw StoryError("a page is either a line or one of intro, outro, picture, rename, movie and cinematic");
+        throw Story_Error("a page is either a line or one of intro, outro, picture, rename, movie and cinematic");
     if (myBackdrop.empty() && myPage.kind != Page::PICTURE)
-        throw StoryError("the scene is nowhere yet: begin with [at PLACE]");
+        throw Story_Error("the scene is nowhere yet: begin with [at PLACE]");
 
     const bool seen = !mySpeaking.unseen && !mySpeaking.portrait.empty();
     if (seen)
@@ -167,13 +167,13 @@ void Screenplay_Reader::readDirection(std::string_view direction) {
     if (!readEffect(command, words))
         throw unknown("command", command);
     if (!myPlay.pages.empty())
-        throw StoryError("\"" + command + "\" belongs on the first page, where a skip cannot lose it");
+        throw Story_Error("\"" + command + "\" belongs on the first page, where a skip cannot lose it");
 }
 
 bool Screenplay_Reader::readPageKind(const std::string& command, const Words& words) {
     const auto become = [this](Page::Kind kind) {
         if (std::exchange(myPage.kind, kind) != Page::LINE)
-            throw StoryError("a page can be of one kind only");
+            throw Story_Error("a page can be of one kind only");
     };
     if (command == "intro" || command == "outro") {
         exactly(0, words);
@@ -276,7 +276,7 @@ Screenplay_Reader::Subject Screenplay_Reader::subject(std::string word) const {
     const Screenplay::Side side = takeSide(word);
     const std::string& portrait = myCast.speaker(word).portrait;
     if (portrait.empty())
-        throw StoryError(word + " is only a voice, and has no portrait");
+        throw Story_Error(word + " is only a voice, and has no portrait");
     return {portrait, side};
 }
 

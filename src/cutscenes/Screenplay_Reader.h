@@ -8,7 +8,7 @@
 /// library alone, because the bake compiles them too: what the build has accepted, the game can play.
 class Screenplay_Reader {
 public:
-    /// Throws a StoryError at the first faulty line.
+    /// Throws a Story_Error at the first faulty line.
     static Screenplay read(std::string_view source, const Story_Cast& cast);
 
 private:

@@ -97,7 +97,7 @@ void Story_Blocking::arrange(Screenplay::Page& page, bool voiceOff) const {
     std::vector<Actor> wings[] = {wing(Screenplay::LEFT), wing(Screenplay::RIGHT)};
     const std::size_t crowd = wings[0].size() + wings[1].size();
     if (crowd > MOST_PORTRAITS)
-        throw StoryError("the stage holds " + std::to_string(MOST_PORTRAITS) + " at most: send somebody off");
+        throw Story_Error("the stage holds " + std::to_string(MOST_PORTRAITS) + " at most: send somebody off");
 
     // The outer ones are drawn last, so that they cover a neighbour's back and not the face.
     for (std::vector<Actor>& actors : wings) {
@@ -119,7 +119,7 @@ Story_Blocking::Actor* Story_Blocking::find(const std::string& picture) {
 Story_Blocking::Actor& Story_Blocking::onStage(const std::string& picture) {
     Actor* actor = find(picture);
     if (!actor)
-        throw StoryError(picture + " is not on stage");
+        throw Story_Error(picture + " is not on stage");
     return *actor;
 }
 

@@ -3,7 +3,7 @@
 #include "cutscenes/Screenplay.h"
 
 /// Who stands where, from page to page. A script only says who comes and goes; this lines them up in two wings,
-/// facing each other, and has them make room for newcomers. What cannot be done throws a StoryError.
+/// facing each other, and has them make room for newcomers. What cannot be done throws a Story_Error.
 class Story_Blocking {
 public:
     using Side = Screenplay::Side;

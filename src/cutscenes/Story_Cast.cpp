@@ -31,11 +31,11 @@ void Story_Cast::declareSpeaker(std::string_view line) {
     const std::size_t quote = line.find('"');
     const Words words = split(line.substr(0, quote));
     if (words.size() != 3 || !line.ends_with('"') || quote + 1 == line.size())
-        throw StoryError("expected: speaker NAME PORTRAIT \"Plate\"");
+        throw Story_Error("expected: speaker NAME PORTRAIT \"Plate\"");
     const Speaker speaker{.portrait = words[2] == "-" ? "" : "stage-portrait-" + words[2],
                           .plate = Story_Names::checked(line.substr(quote + 1, line.size() - quote - 2))};
     if (!mySpeakers.emplace(words[1], speaker).second)
-        throw StoryError(words[1] + " is declared twice");
+        throw Story_Error(words[1] + " is declared twice");
 }
 
 const Story_Cast::Speaker& Story_Cast::speaker(const std::string& name) const {

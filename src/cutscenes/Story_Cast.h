@@ -16,12 +16,12 @@ public:
         std::string plate;
     };
 
-    /// Throws a StoryError at the first faulty line.
+    /// Throws a Story_Error at the first faulty line.
     explicit Story_Cast(std::string_view source);
 
     bool hasPicture(const std::string& name) const { return myPictures.contains(name); }
 
-    // Each throws a StoryError at what is not declared. All but the first answer a library name.
+    // Each throws a Story_Error at what is not declared. All but the first answer a library name.
 
     const Speaker& speaker(const std::string& name) const;
     std::string backdrop(const std::string& place) const;

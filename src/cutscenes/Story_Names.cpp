@@ -80,7 +80,7 @@ std::string fill(std::string_view text, const std::function<std::string(int)>& n
     for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{')) {
         const std::size_t close = text.find('}', open);
         if (close == std::string_view::npos)
-            throw StoryError("a { is never closed");
+            throw Story_Error("a { is never closed");
         const std::string_view name = text.substr(open + 1, close - open - 1);
         const auto* shouted = std::ranges::find(HEROES, name, [](const Named& row) { return capitals(row.name); });
         filled += text.substr(0, open);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// The names by which a script speaks of the game's heroes, items and towns. Each throws a StoryError at a stranger.
+/// The names by which a script speaks of the game's heroes, items and towns. Each throws a Story_Error at a stranger.
 namespace Story_Names {
 
 int hero(std::string_view name);

@@ -21,7 +21,7 @@ void apply(const Screenplay::Effect& effect) {
         if (Game_Hero* hero = DB_Hero::getHeroID(effect.id))
             hero->healAll();
         return;
-    case GIVE: return Game_System::Hero_Data->addInventory({effect.id, effect.amount});
+    case GIVE: return party().addInventory({effect.id, effect.amount});
     }
 }
 

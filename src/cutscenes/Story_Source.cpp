@@ -23,7 +23,7 @@ void eachLine(std::string_view source, const std::function<void(std::string_view
             continue;
         try {
             read(line, number);
-        } catch (StoryError& error) {
+        } catch (Story_Error& error) {
             error.line = number;
             throw;
         }
@@ -50,12 +50,12 @@ int count(std::string_view word) {
     int number = 0;
     const char* const end = word.data() + word.size();
     if (std::from_chars(word.data(), end, number).ptr != end || number < 1)
-        throw StoryError("\"" + std::string(word) + "\" is not a number above 0");
+        throw Story_Error("\"" + std::string(word) + "\" is not a number above 0");
     return number;
 }
 
-StoryError unknown(std::string_view what, std::string_view name) {
-    return StoryError("unknown " + std::string(what) + " \"" + std::string(name) + "\"");
+Story_Error unknown(std::string_view what, std::string_view name) {
+    return Story_Error("unknown " + std::string(what) + " \"" + std::string(name) + "\"");
 }
 
 } // namespace Story_Source

@@ -1,7 +1,7 @@
 #include "enemies/DB_Enemy.h"
 
 #include "enemies/DB_Enemy_Arena.h"
-#include "enemies/tables/EnemyTable.h"
+#include "enemies/tables/Enemy_Table.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "enemies/DB_Enemy_Arena.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "enemies/DB_Enemy.h"
 #include "enemies/DB_Enemy_Common.h"
 #include "runtime/Random.h"
@@ -141,7 +141,7 @@ void addSupplies(Game_Enemy& enemy, int ch) {
 }
 
 void setNormalLoot(Game_Enemy& enemy, int key, Prize prize) {
-    const StatRank pay = rank(key).value();
+    const Stat_Rank pay = rank(key).value();
     enemy.setGoldDrop(pay.gold * 25);
     enemy.setEXP(pay.sp * 15);
     addTreasures(enemy, prize, 4, 3 + 2 * prize.ch);

@@ -1,7 +1,7 @@
 #include "enemies/DB_Enemy_Bestiary.h"
 
 #include "core/AchievementIds.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "enemies/EnemyIds.h"
 
 namespace DB_Enemy {

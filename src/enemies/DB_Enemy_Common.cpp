@@ -6,7 +6,7 @@ namespace {
 struct RankRow {
     int firstKey;
     int lastKey;
-    StatRank stats;
+    Stat_Rank stats;
 };
 
 constexpr RankRow ranks[] = {
@@ -29,7 +29,7 @@ constexpr RankRow ranks[] = {
 
 } // namespace
 
-std::optional<StatRank> rank(int key) {
+std::optional<Stat_Rank> rank(int key) {
     for (const RankRow& row : ranks)
         if (key >= row.firstKey && key <= row.lastKey)
             return row.stats;

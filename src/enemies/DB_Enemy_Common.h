@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/StatRank.h"
+#include "units/Stat_Rank.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@ class Game_Enemy;
 namespace DB_Enemy_Common {
 
 /// The stat rank of a key, whose tens are the chapter (11 to 13, 21, 22, ... 51) or the post-game (61 to 70).
-std::optional<StatRank> rank(int key);
+std::optional<Stat_Rank> rank(int key);
 
 constexpr int POST_GAME = 6;
 

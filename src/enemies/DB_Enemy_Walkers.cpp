@@ -1,6 +1,6 @@
 #include "enemies/DB_Enemy_Walkers.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "enemies/EnemyIds.h"
 
 namespace DB_Enemy {

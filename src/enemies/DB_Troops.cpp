@@ -156,15 +156,14 @@ const DungeonRow& rowOf(int dungeon, int floor) {
 
 /// When both quests lead here, the main quest decides, even if it names nobody.
 int questBoss(int dungeon) {
-    const Game_Hero_Data& party = *Game_System::Hero_Data;
-    for (const int id : {party.getMainQuest(), party.getSideQuest()})
+    for (const int id : {party().getMainQuest(), party().getSideQuest()})
         if (const Game_Quest quest = DB_Events::getQuest(id); quest.nodeToId == dungeon)
             return quest.monsterId;
     return NOBODY;
 }
 
 int bossOf(const DungeonRow& row, int dungeon) {
-    if (row.hardBoss != NOBODY && Game_System::Hero_Data->isHardMode())
+    if (row.hardBoss != NOBODY && party().isHardMode())
         return row.hardBoss;
     return row.boss != NOBODY ? row.boss : questBoss(dungeon);
 }
@@ -190,7 +189,7 @@ std::vector<Game_Troop> generateTroop(const DungeonRow& row, int level) {
 std::vector<Game_Troop> getTroops(int dungeonNum, int floorNum, int enemyLvl) {
     const bool bossRoom = enemyLvl == Party_Floor::ROOM_BOSS;
     if (dungeonNum == DB_Map::ARENA) {
-        const auto& event = Game_System::Hero_Data->getArenaEvent();
+        const auto& event = party().getArenaEvent();
         return bossRoom && event ? event->getTroop() : std::vector<Game_Troop>{};
     }
 

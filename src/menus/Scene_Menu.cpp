@@ -47,7 +47,7 @@ constexpr double SKILLS_X = 480;
 
 Scene_Menu::Scene_Menu(Window_Base* parentWindow) : Window_Framed("Main Menu", parentWindow) {
     createEntries();
-    frame().createGoldText().setText(std::to_string(Game_System::Hero_Data->getGold()));
+    frame().createGoldText().setText(std::to_string(party().getGold()));
     for (const auto& [heading, column] : {std::pair{"SP", TALENT_X}, {"EQUIP", EQUIP_X}, {"SKILLS", SKILLS_X}})
         add<Window_Text>(heading, column, HEADING_Y, Game_System::GAME_BUTTON_MIN, HEADING_HEIGHT, Window_Text::CENTER);
     for (int index = 0; index < std::ssize(Game_System::Hero); ++index)

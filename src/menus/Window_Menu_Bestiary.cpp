@@ -1,6 +1,6 @@
 #include "menus/Window_Menu_Bestiary.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "enemies/DB_Enemy.h"
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "menus/Window_Bestiary_Entry.h"

@@ -24,7 +24,7 @@ constexpr double CANCEL_X = 288;
 
 constexpr std::string_view BAG_FULL = "Cannot remove! Equipment bag is Full!";
 
-Ref<Window_Button> makeSlotButton(const EquipSlot& slot) {
+Ref<Window_Button> makeSlotButton(const Equip_Slot& slot) {
     if (!slot.isOpen())
         return make<Window_Object_Button>("LOCKED", "icontlock");
     if (slot.worn().id == -1)
@@ -68,7 +68,7 @@ void Window_Menu_Equip::rebuild() {
 void Window_Menu_Equip::createSlots() {
     wSlots->resetAllButtons();
     for (int slot = Window_Stats::sWEAPON; slot <= Window_Stats::sARMOR3; ++slot) {
-        const EquipSlot place(hero(), slot);
+        const Equip_Slot place(hero(), slot);
         const auto button = makeSlotButton(place);
         button->moveTo(SLOTS[slot]);
         wSlots->createCustom(*button, slot, Window_Selection::NO_KEY, place.isOpen());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/EquipSlot.h"
+#include "menus/Equip_Slot.h"
 #include "ui/Window_Framed.h"
 
 class Scene_Menu;
@@ -17,7 +17,7 @@ public:
 
 private:
     Game_Hero& hero() const;
-    EquipSlot chosenSlot() const { return {hero(), select}; }
+    Equip_Slot chosenSlot() const { return {hero(), select}; }
     void rebuild();
     void createSlots();
     void runSlot(int slot);

@@ -37,7 +37,7 @@ void Window_Menu_Inventory::use(int target) {
         hero->runSpellDamage(*hero, item);
         hero->addStatItemData(item);
     }
-    Game_System::Hero_Data->addInventory({id, -1});
+    party().addInventory({id, -1});
 
     wTargets->clear();
     mySMM.refreshChar();

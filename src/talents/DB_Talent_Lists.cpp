@@ -1,6 +1,6 @@
 #include "talents/DB_Talent.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "talents/TalentRow.h"
 
 namespace DB_Talent {

@@ -1,6 +1,6 @@
 #include "town/DB_Alchemy.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "units/ArmorIds.h"
 #include "units/ItemIds.h"
 #include "units/WeaponIds.h"

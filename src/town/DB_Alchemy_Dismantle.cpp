@@ -2,7 +2,7 @@
 
 #include "core/DB_Data.h"
 #include "core/DB_Object.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "units/ArmorIds.h"
 #include "units/Game_Equipment.h"
 #include "units/ItemIds.h"

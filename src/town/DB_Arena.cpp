@@ -1,6 +1,6 @@
 #include "town/DB_Arena.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "enemies/EnemyIds.h"
 #include "town/QuestIds.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 
 namespace DB_Events {
 
@@ -25,7 +25,7 @@ Game_Quest getQuest(int id) {
 }
 
 bool isQuestX() {
-    return isRematch(Game_System::Hero_Data->getSideQuest());
+    return isRematch(party().getSideQuest());
 }
 
 } // namespace DB_Events

@@ -39,7 +39,7 @@ std::vector<int> postedIn(int town) {
 
 /// Lina has her own troubles in this stretch of the story, and the scenes with Koohii need her.
 bool isLinaArc() {
-    const int quest = Game_System::Hero_Data->getMainQuest();
+    const int quest = party().getMainQuest();
     return quest >= MQ4_CASTLE && quest <= MQ4_TOWER;
 }
 
@@ -49,13 +49,13 @@ std::vector<int> getJob(int town) {
     std::vector<int> jobs = postedIn(town);
     if (isLinaArc())
         std::erase_if(jobs, [](int job) { return job >= SQ_KOOHII1 && job <= SQ_KOOHII3; });
-    if (Game_System::Hero_Data->numInventory(DB_Items::SP_G3) > 0)
+    if (party().numInventory(DB_Items::SP_G3) > 0)
         jobs.push_back(SQ_G);
     return jobs;
 }
 
 bool isAvailable(int quest) {
-    const auto isComplete = [](int id) { return Game_System::Hero_Data->isQuestComplete(id); };
+    const auto isComplete = [](int id) { return party().isQuestComplete(id); };
     return !isComplete(quest) && std::ranges::all_of(DB_Events::getQuest(quest).preq, isComplete);
 }
 

@@ -1,6 +1,6 @@
 #include "town/DB_Town.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "world/MapIds.h"
 
 namespace {

@@ -5,5 +5,5 @@
 
 void Game_Arena_Event::checkPreq() {
     for (const int quest : mPreq)
-        isOk = isOk && Game_System::Hero_Data->isQuestComplete(quest);
+        isOk = isOk && party().isQuestComplete(quest);
 }

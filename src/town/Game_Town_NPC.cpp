@@ -4,7 +4,7 @@
 #include "core/Game_System.h"
 
 bool Game_Town_NPC::isPresent() const {
-    const Party_Quests& quests = *Game_System::Hero_Data;
+    const Party_Quests& quests = party();
     const bool hasCome = preqQ == DB_Events::NO_QUEST || quests.isQuestComplete(preqQ);
     const bool hasGone = delQ != DB_Events::NO_QUEST && quests.isQuestComplete(delQ);
     return hasCome && !hasGone;

@@ -15,32 +15,28 @@ namespace {
 
 using Goods = std::vector<Game_Inventory>;
 
-Party_Bags& bags() {
-    return *Game_System::Hero_Data;
-}
-
 bool holdsAll(const Goods& goods) {
-    return std::ranges::all_of(goods, [](Game_Inventory pair) { return bags().holds(pair); });
+    return std::ranges::all_of(goods, [](Game_Inventory pair) { return party().holds(pair); });
 }
 
 Outcome barter(const Goods& given, const Goods& received) {
     if (!holdsAll(given))
         return Outcome::Lacking;
     const auto newPieces = std::ranges::count_if(received, DB_Object::isEquipment, &Game_Inventory::id);
-    if (newPieces > 0 && bags().getNumEquip() + newPieces > Party_Bags::INV_SLOTS)
+    if (newPieces > 0 && party().getNumEquip() + newPieces > Party_Bags::INV_SLOTS)
         return Outcome::BagFull;
 
     for (const Game_Inventory pair : received)
-        bags().addInventory(pair);
+        party().addInventory(pair);
     for (const Game_Inventory pair : given)
-        bags().remInventory(pair);
+        party().remInventory(pair);
     return Outcome::Done;
 }
 
 } // namespace
 
 bool canAffordInn() {
-    return bags().getGold() >= INN_FEE;
+    return party().getGold() >= INN_FEE;
 }
 
 Outcome sleepAtInn() {
@@ -48,22 +44,22 @@ Outcome sleepAtInn() {
         return Outcome::Lacking;
     for (const auto& hero : Game_System::Hero)
         hero->healAll();
-    bags().addGold(-INN_FEE);
+    party().addGold(-INN_FEE);
     return Outcome::Done;
 }
 
 int mostToBuy(int id) {
-    return std::min(bags().getGold() / DB_Object::getObject(id).getPrice(), MOST_PER_DEAL);
+    return std::min(party().getGold() / DB_Object::getObject(id).getPrice(), MOST_PER_DEAL);
 }
 
 Outcome buy(int id, int quantity) {
-    if (!bags().invSpaceAvailable())
+    if (!party().invSpaceAvailable())
         return Outcome::BagFull;
     const int price = DB_Object::getObject(id).getPrice() * quantity;
-    if (bags().getGold() < price)
+    if (party().getGold() < price)
         return Outcome::Lacking;
-    bags().addInventory({id, quantity});
-    bags().addGold(-price);
+    party().addInventory({id, quantity});
+    party().addGold(-price);
     return Outcome::Done;
 }
 
@@ -87,10 +83,10 @@ bool checkEUpgradable(Game_Inventory piece) {
 Outcome upgrade(Game_Hero& hero, int slot) {
     const Game_Inventory worn = hero.getWorn(slot);
     const Game_Equipment piece = DB_Object::getEquip(worn);
-    if (!piece.canUpgrade() || !bags().holds(piece.getUpgradeCost()))
+    if (!piece.canUpgrade() || !party().holds(piece.getUpgradeCost()))
         return Outcome::Lacking;
 
-    bags().remInventory(piece.getUpgradeCost());
+    party().remInventory(piece.getUpgradeCost());
     hero.wear(slot, piece.getUpgraded(worn.id));
     return Outcome::Done;
 }

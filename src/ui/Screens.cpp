@@ -5,5 +5,5 @@
 #include "runtime/display/Node.h"
 
 void Screens::goToMap() {
-    Game_System::sceneChange(*get().map(Game_System::Hero_Data->getCurrMap()));
+    Game_System::sceneChange(*get().map(party().getCurrMap()));
 }

@@ -8,7 +8,7 @@
 
 class Node;
 class Window_Base;
-struct DungeonSpot;
+struct Dungeon_Spot;
 struct Encounter;
 
 /// How a screen opens one of another folder without including it: `Screens::get().map(node)`. The app fills these in
@@ -37,7 +37,7 @@ struct Screens {
     /// The world map, with the party on a node.
     Factory<int> map;
     /// A dungeon floor, filled anew or (after a battle) as the party left it.
-    Factory<const DungeonSpot&, bool> dungeon;
+    Factory<const Dungeon_Spot&, bool> dungeon;
 
     // battle
     /// A fight. It leaves by changing the scene: back to the room, or to the map after a defeat.
@@ -85,7 +85,7 @@ struct Screens {
     /// The snowboard course.
     Factory<> snowboard;
     /// The lock puzzle of a chest, and where to put the party back.
-    Factory<int, const DungeonSpot&> lockpick;
+    Factory<int, const Dungeon_Spot&> lockpick;
     /// The pet as it is dressed now, 64 by 64: the icon of every pet item.
     Factory<> petIcon;
     /// The pet dropping onto the enemies. It removes itself.

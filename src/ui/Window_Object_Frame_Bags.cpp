@@ -19,12 +19,12 @@ Window_Object_Frame_Bags::Window_Object_Frame_Bags(Window_Text& helpText, Type t
 }
 
 Window_Object_Frame::List Window_Object_Frame_Bags::listOf(int category) const {
-    const Party_Bags& bags = *Game_System::Hero_Data;
+    const Party_Bags& bags = party();
     return category == DB_Object::tWEAPON ? bags.getInvEquip() : bags.getInv(category);
 }
 
 void Window_Object_Frame_Bags::sortBy(int mode) {
-    Game_System::Hero_Data->sortInventory(getCategory(), mode);
+    party().sortInventory(getCategory(), mode);
     if (getCategory() == DB_Object::tWEAPON)
-        Game_System::Hero_Data->sortInventory(DB_Object::tARMOR, mode);
+        party().sortInventory(DB_Object::tARMOR, mode);
 }

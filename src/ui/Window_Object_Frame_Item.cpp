@@ -13,7 +13,7 @@ Window_Object_Frame_Item::Window_Object_Frame_Item(Window_Text& helpText, Type t
 }
 
 Window_Object_Frame::List Window_Object_Frame_Item::listOf(int /*category*/) const {
-    return Game_System::Hero_Data->getInvHeal();
+    return party().getInvHeal();
 }
 
 void Window_Object_Frame_Item::runCat(int category) {

@@ -2,7 +2,7 @@
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 
 namespace {
 constexpr Rgb SHADE = 0x0b0718;
@@ -12,7 +12,7 @@ constexpr double SHADE_OPACITY = 0.45;
 Window_Prompt_Modal::Window_Prompt_Modal(std::string_view message, std::function<void()> onYes)
     : Window_Prompt(message) {
     addChildAt(*make<Shape>(Stage::SCREEN, SHADE, SHADE_OPACITY), 0);
-    DoubleClick asking;
+    Double_Click asking;
     asking.begin();
     listen(*this, Game_Event::PROMPT_ANS, [this, asking, onYes = std::move(onYes)](const Game_Event& e) {
         if (asking.isSecondHalf())

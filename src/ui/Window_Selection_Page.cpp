@@ -15,13 +15,13 @@ constexpr double PAGER_X = 192;
 constexpr double COUNTER_DROP = 28;
 
 bool partyHolds(Game_Inventory requirement) {
-    return Game_System::Hero_Data->holds(requirement);
+    return party().holds(requirement);
 }
 
 } // namespace
 
 Window_Selection_Page::Row Window_Selection_Page::bestiaryRow(int enemy, int index) {
-    const bool known = hasId(Game_System::Hero_Data->getBestiary(), enemy);
+    const bool known = hasId(party().getBestiary(), enemy);
     const std::string name = known ? DB_Enemy::getEnemy(enemy).getUnitName() : "???";
     const auto button = make<Window_Button>(std::to_string(index + 1) + ": " + name, 0, 0, Window_Button::LARGE);
     button->turnEnabled(known);

@@ -4,7 +4,7 @@
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "runtime/display/Picture.h"
-#include "ui/EquipmentText.h"
+#include "ui/Equipment_Text.h"
 #include "units/DB_Hero.h"
 #include "units/Game_Equipment.h"
 
@@ -12,8 +12,8 @@
 
 namespace {
 
-using EquipmentText::STAT_NAMES;
-using EquipmentText::statsOf;
+using Equipment_Text::STAT_NAMES;
+using Equipment_Text::statsOf;
 
 constexpr double LINE = 16;
 constexpr double LABEL_X = 16;
@@ -103,7 +103,7 @@ void Window_Stats::showShopStats(Game_Inventory piece) {
 void Window_Stats::showShopNum(Game_Inventory item) {
     clearText();
     addHeading(item.invName());
-    addLine("Owned: " + std::to_string(Game_System::Hero_Data->numInventory(item.id)));
+    addLine("Owned: " + std::to_string(party().numInventory(item.id)));
 }
 
 void Window_Stats::showSkill(Game_Inventory skill) {
@@ -122,7 +122,7 @@ bool Window_Stats::showEquipUpgrade(Game_Inventory piece) {
               std::to_string(preview.getLevel()),
           LABEL_X);
     nextLine(2);
-    for (const auto& [label, before, after] : EquipmentText::changes(current, preview)) {
+    for (const auto& [label, before, after] : Equipment_Text::changes(current, preview)) {
         addLine(label);
         write(before, VALUE_X);
         write(">", ARROW_X);
@@ -138,7 +138,7 @@ bool Window_Stats::showEquipUpgrade(Game_Inventory piece) {
               : "Requirements:\n" + std::to_string(cost.level) + " " + material + "\nto upgrade level.",
           LABEL_X);
     nextLine(3);
-    const int held = Game_System::Hero_Data->numInventory(cost.id);
+    const int held = party().numInventory(cost.id);
     write("Inventory:\n" + std::to_string(held) + " " + material, LABEL_X, held >= cost.level ? BETTER : WORSE);
     nextLine(2);
     squeezeFrom(LINE);
@@ -192,7 +192,7 @@ void Window_Stats::addBonuses(const Game_Equipment& piece) {
 }
 
 void Window_Stats::addSpecial(const Game_Equipment& piece, Rgb ink) {
-    for (const std::string& line : EquipmentText::specials(piece))
+    for (const std::string& line : Equipment_Text::specials(piece))
         addLine(line, ink);
 }
 

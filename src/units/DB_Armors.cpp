@@ -1,8 +1,8 @@
 #include "units/DB_Armors.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "core/ObjectIds.h"
-#include "units/ArmorBuilders.h"
+#include "units/Armor_Builders.h"
 
 #include <string>
 

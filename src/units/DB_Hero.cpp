@@ -1,7 +1,7 @@
 #include "units/DB_Hero.h"
 
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "talents/TalentIds.h"
 #include "units/Game_Equipment.h"
 #include "units/SpellIds.h"

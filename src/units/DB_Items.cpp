@@ -1,8 +1,8 @@
 #include "units/DB_Items.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "core/ObjectIds.h"
-#include "units/ItemPresets.h"
+#include "units/Item_Presets.h"
 #include "units/SpellIds.h"
 
 namespace DB_Items {

@@ -1,9 +1,9 @@
 #include "units/DB_Spells.h"
 
 #include "core/DB_Data.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "core/ObjectIds.h"
-#include "units/SpellPresets.h"
+#include "units/Spell_Presets.h"
 
 namespace DB_Spells {
 namespace {

@@ -1,6 +1,6 @@
 #include "units/DB_StatusEffects.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "runtime/Random.h"
 
 namespace DB_StatusEffects {

@@ -1,6 +1,6 @@
 #include "units/DB_Weapons.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "core/ObjectIds.h"
 #include "units/Growth.h"
 

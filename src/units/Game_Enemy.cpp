@@ -14,7 +14,7 @@ Game_Enemy::Game_Enemy() {
     addMove(DB_Spells::M_ATTACK, PLAIN_ATTACK_WEIGHT);
 }
 
-void Game_Enemy::setEnStats(const StatRank& rank, double hp, double atk, double mag, double spd, double exp,
+void Game_Enemy::setEnStats(const Stat_Rank& rank, double hp, double atk, double mag, double spd, double exp,
                             double gold) {
     initHP(static_cast<int>(rank.hp * hp));
     setStats(static_cast<int>(rank.power / atk), static_cast<int>(rank.power / mag),

@@ -3,7 +3,7 @@
 #include "units/Game_Enemy_Loot.h"
 #include "units/Game_Enemy_Move.h"
 #include "units/Game_Unit.h"
-#include "units/StatRank.h"
+#include "units/Stat_Rank.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ public:
     Game_Enemy();
 
     /// Scales the stats from a rank. `atk` and `mag` divide its power; the others multiply their columns.
-    void setEnStats(const StatRank& rank, double hp, double atk, double mag, double spd, double exp = 0,
+    void setEnStats(const Stat_Rank& rank, double hp, double atk, double mag, double spd, double exp = 0,
                     double gold = 0);
 
     std::vector<Game_Enemy_Move>& getMoves() { return myMoves; }

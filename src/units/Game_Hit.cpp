@@ -123,7 +123,7 @@ double Game_Hit::meetGuard() {
     if (!myTarget.hasStatus(GUARDPLUS))
         return DB_Data::GUARDMULT;
     const int counter = static_cast<int>(myTarget.getAttack() * DB_Data::SE_COUNTERMULT);
-    changeAttackerHP(-counter, std::to_string(counter), UnitView::HPLOSS);
+    changeAttackerHP(-counter, std::to_string(counter), Unit_View::HPLOSS);
     return DB_Data::SE_GUARDMULT;
 }
 
@@ -158,7 +158,7 @@ void Game_Hit::applyStatuses() {
             failures.append(getName(status)).append("\n");
         }
     }
-    myTarget.showText(failures, UnitView::BUFF, STATUS_TEXT_Y);
+    myTarget.showText(failures, Unit_View::BUFF, STATUS_TEXT_Y);
 }
 
 bool Game_Hit::isHostile(int status) const {
@@ -224,28 +224,28 @@ void Game_Hit::trySteal() {
 void Game_Hit::showOutcome(int damage, int mpLoss) {
     const std::string text = (bCritical ? "CRITICAL!\n" : "") + std::to_string(std::abs(damage));
     if (bMissed)
-        myTarget.showText("MISS", UnitView::HPLOSS);
+        myTarget.showText("MISS", Unit_View::HPLOSS);
     else if (damage != 0)
-        myTarget.showText(text, damage > 0 ? UnitView::HPLOSS : UnitView::HPGAIN);
+        myTarget.showText(text, damage > 0 ? Unit_View::HPLOSS : Unit_View::HPGAIN);
     else if (mySpell.getDamageMult() != 0) // An action that was never meant to change HP shows no number.
-        myTarget.showText(text, mySpell.isHeal() ? UnitView::HPGAIN : UnitView::HPLOSS);
+        myTarget.showText(text, mySpell.isHeal() ? Unit_View::HPGAIN : Unit_View::HPLOSS);
 
     // Life is only drained in battle, which is to say from a target that has a body on screen.
     if (damage > 0 && mySpell.isDrain())
-        changeAttackerHP(damage, text, UnitView::HPGAIN);
+        changeAttackerHP(damage, text, Unit_View::HPGAIN);
     if (damage > 0 && myAttacker.hasStatus(VAMPIRIC)) {
         const int stolen = static_cast<int>(damage * DB_Data::SE_VAMPIRIC_DMG);
-        changeAttackerHP(stolen, std::to_string(stolen), UnitView::HPGAIN);
+        changeAttackerHP(stolen, std::to_string(stolen), Unit_View::HPGAIN);
     }
 
     if (mpLoss != 0)
-        myTarget.showText(std::to_string(std::abs(mpLoss)), mpLoss > 0 ? UnitView::MPLOSS : UnitView::MPGAIN,
+        myTarget.showText(std::to_string(std::abs(mpLoss)), mpLoss > 0 ? Unit_View::MPLOSS : Unit_View::MPGAIN,
                           MP_TEXT_Y);
     myTarget.showStatuses();
     myTarget.showHP();
 }
 
-void Game_Hit::changeAttackerHP(int change, const std::string& text, UnitView::TextKind kind) {
+void Game_Hit::changeAttackerHP(int change, const std::string& text, Unit_View::TextKind kind) {
     myAttacker.addHP(change);
     myAttacker.showText(text, kind);
     myAttacker.showHP();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/UnitView.h"
+#include "units/Unit_View.h"
 
 #include <string>
 
@@ -42,7 +42,7 @@ private:
     void trySteal();
 
     void showOutcome(int damage, int mpLoss);
-    void changeAttackerHP(int change, const std::string& text, UnitView::TextKind kind);
+    void changeAttackerHP(int change, const std::string& text, Unit_View::TextKind kind);
 
     Game_Unit& myAttacker;
     Game_Unit& myTarget;

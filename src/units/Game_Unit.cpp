@@ -3,7 +3,7 @@
 #include "core/DB_Data.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "core/ObjectIds.h"
 #include "units/Game_Hit.h"
 #include "units/Game_Item.h"
@@ -185,7 +185,7 @@ void Game_Unit::sortSteal() {
 void Game_Unit::steal(std::size_t index) {
     const Game_Enemy_Loot loot = mySteal.at(index);
     mySteal.erase(mySteal.begin() + static_cast<std::ptrdiff_t>(index));
-    Game_System::Hero_Data->addInventory({loot.objectID, loot.objectLevel});
+    party().addInventory({loot.objectID, loot.objectLevel});
 }
 
 std::string_view Game_Unit::getAttackEffect() const {
@@ -198,7 +198,7 @@ bool Game_Unit::isMelee() const {
     return !row || !row->ranged;
 }
 
-void Game_Unit::showText(const std::string& text, UnitView::TextKind kind, int y) const {
+void Game_Unit::showText(const std::string& text, Unit_View::TextKind kind, int y) const {
     if (const auto view = getBattler())
         view->addCombatText(text, kind, 0, y);
 }

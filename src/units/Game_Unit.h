@@ -4,7 +4,7 @@
 #include "units/DB_Element.h"
 #include "units/DB_StatusEffects.h"
 #include "units/Game_Enemy_Loot.h"
-#include "units/UnitView.h"
+#include "units/Unit_View.h"
 
 #include <array>
 #include <cstddef>
@@ -206,16 +206,16 @@ public:
 
     // The body on the battle screen. It is held weakly, and without one the show functions do nothing.
 
-    std::shared_ptr<UnitView> getBattler() const { return myBattler.lock(); }
-    void setBattler(std::weak_ptr<UnitView> view) { myBattler = std::move(view); }
-    void showText(const std::string& text, UnitView::TextKind kind, int y = 0) const;
+    std::shared_ptr<Unit_View> getBattler() const { return myBattler.lock(); }
+    void setBattler(std::weak_ptr<Unit_View> view) { myBattler = std::move(view); }
+    void showText(const std::string& text, Unit_View::TextKind kind, int y = 0) const;
     void showStatuses() const;
     /// Updates the thin HP bar, if the body has one.
     void showHP() const;
 
 private:
     void countDown(bool (*counts)(int status));
-    void showTick(int amount, UnitView::TextKind kind, std::string_view clip) const;
+    void showTick(int amount, Unit_View::TextKind kind, std::string_view clip) const;
 
     std::string statName;
     bool bEnemy = false;
@@ -234,7 +234,7 @@ private:
     DB_Element::Resists statElementalResist{};
     Statuses statAutoStatus;
     Statuses statCritStatus;
-    std::weak_ptr<UnitView> myBattler;
+    std::weak_ptr<Unit_View> myBattler;
     int statTurn = 0;
     bool statusStop = false;
     int myAtkType = ATK_UNARMED;

@@ -114,7 +114,7 @@ void Game_Unit::countDown(bool (*counts)(int status)) {
 void Game_Unit::runPoison() {
     const int damage = slipDamage / POISON_DIVISOR;
     dmgHP(damage);
-    showTick(damage, UnitView::HPLOSS, "ef_poison");
+    showTick(damage, Unit_View::HPLOSS, "ef_poison");
     if (!isDead())
         return;
     statTurn = 0;
@@ -125,10 +125,10 @@ void Game_Unit::runPoison() {
 void Game_Unit::runRegen() {
     const int healing = slipDamage / REGEN_DIVISOR;
     addHP(healing);
-    showTick(healing, UnitView::HPGAIN, "ef_Regen");
+    showTick(healing, Unit_View::HPGAIN, "ef_Regen");
 }
 
-void Game_Unit::showTick(int amount, UnitView::TextKind kind, std::string_view clip) const {
+void Game_Unit::showTick(int amount, Unit_View::TextKind kind, std::string_view clip) const {
     showText(std::to_string(amount), kind);
     if (const auto view = getBattler())
         view->addEffect(clip);

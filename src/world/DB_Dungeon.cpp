@@ -93,7 +93,7 @@ constexpr MusicRow music[] = {
 // clang-format on
 
 std::vector<int> chestsOf(const FloorRow& row) {
-    if (row.chestsNeed != -1 && Game_System::Hero_Data->numInventory(row.chestsNeed) <= 0)
+    if (row.chestsNeed != -1 && party().numInventory(row.chestsNeed) <= 0)
         return {};
     return {row.chests.begin(), std::ranges::find(row.chests, 0)};
 }
@@ -108,9 +108,8 @@ std::optional<Game_Dungeon> generateDungeon(int dungeon, int floor, bool enData)
 }
 
 Game_Dungeon generateFloor(const FloorRow& row, bool enData) {
-    Game_Hero_Data& party = *Game_System::Hero_Data;
     const bool isArena = row.dungeon == ARENA;
-    const int seed = isArena ? 0 : party.getRandomSeed() * std::max(row.dungeon, 0) + row.floor;
+    const int seed = isArena ? 0 : party().getRandomSeed() * std::max(row.dungeon, 0) + row.floor;
 
     Game_Dungeon floor(seed, row.tile, row.width, row.height, row.start, row.end, row.rand, row.numRoom);
     floor.setDungeonName(std::string(isArena ? "BATTLE ARENA" : DB_Map::getNodeName(row.dungeon)));
@@ -118,7 +117,7 @@ Game_Dungeon generateFloor(const FloorRow& row, bool enData) {
     floor.setLastFloor(std::max(numFloors, row.floor));
     if (enData) {
         const auto [e1, e2, e3, e4] = row.enemies;
-        party.generateDungeonEnemyData(floor, e1, e2, e3, e4, row.boss, chestsOf(row));
+        party().generateDungeonEnemyData(floor, e1, e2, e3, e4, row.boss, chestsOf(row));
     }
     return floor;
 }
@@ -133,7 +132,7 @@ std::string_view getDungeonMusic(int dungeon) {
 }
 
 std::string_view getBattleMusic(int dungeon) {
-    const auto& event = Game_System::Hero_Data->getArenaEvent();
+    const auto& event = party().getArenaEvent();
     if (dungeon == ARENA && event && !event->getMusic().empty())
         return event->getMusic();
     const MusicRow* row = findRow(music, dungeon);

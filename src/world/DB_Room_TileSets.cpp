@@ -5,10 +5,10 @@
 namespace {
 
 using enum DB_Dungeon::Tile;
-using enum TileSet::Style;
+using enum Tile_Set::Style;
 
 // clang-format off
-constexpr TileSet tileSetRows[] = {
+constexpr Tile_Set tileSetRows[] = {
     {.id = TILE_NOOB, .style = Indoor, .battleBG = "mcBattleBGValley",
      .walls = {"mcMntn1Corner", "mcForestH", "mcForestV", "mcMntn1Mid", "mcForestMidSmall"},
      .ground = {.family = "grass"}},
@@ -110,6 +110,6 @@ constexpr TileSet tileSetRows[] = {
 
 } // namespace
 
-std::span<const TileSet> DB_Room::tileSets() {
+std::span<const Tile_Set> DB_Room::tileSets() {
     return tileSetRows;
 }

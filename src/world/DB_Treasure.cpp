@@ -1,6 +1,6 @@
 #include "world/DB_Treasure.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "core/ObjectIds.h"
 #include "minigames/cards/CardIds.h"
 #include "minigames/pet/PetIds.h"

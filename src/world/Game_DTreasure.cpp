@@ -19,14 +19,14 @@ std::string_view clipOf(const Game_Treasure& treasure) {
 
 Game_DTreasure::Game_DTreasure(Game_Treasure treasure)
     : Game_DUnit(clipOf(treasure), SIZE, SIZE), myTreasure(std::move(treasure)),
-      bOpen(Game_System::Hero_Data->getTreasure(myTreasure.id)) {
+      bOpen(party().getTreasure(myTreasure.id)) {
     x = Game_System::ROOM_PIXEL_WIDTH_HALF;
     y = Game_System::ROOM_PIXEL_HEIGHT_HALF;
 }
 
 bool Game_DTreasure::isLocked() const {
     const bool needsKey = myTreasure.key != Game_Treasure::NONE && myTreasure.guard == Game_Treasure::NONE;
-    return !bOpen && needsKey && Game_System::Hero_Data->numInventory(myTreasure.key) <= 0;
+    return !bOpen && needsKey && party().numInventory(myTreasure.key) <= 0;
 }
 
 Game_DTreasure::Answer Game_DTreasure::runCheckPlayer(const Game_DUnit& hero) {
@@ -43,8 +43,8 @@ void Game_DTreasure::open() {
     bOpen = true;
     Game_System::feedback()->playSound("Sound_Receive");
     for (const Game_Inventory item : myTreasure.arrItems)
-        Game_System::Hero_Data->addInventory(item);
-    Game_System::Hero_Data->addTreasure(myTreasure.id);
+        party().addInventory(item);
+    party().addTreasure(myTreasure.id);
     if (myTreasure.guard != Game_Treasure::NONE)
         Game_System::addAchievement(DB_Achievements::ACH_LOCK);
 }

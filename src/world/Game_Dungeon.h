@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ParkMiller.h"
+#include "core/Park_Miller.h"
 #include "world/Game_DCell.h"
 
 #include <optional>
@@ -71,7 +71,7 @@ private:
     int myNumRoom;
     int myLastFloor = 0;
     std::string myDungeonName;
-    ParkMiller myRndm;
+    Park_Miller myRndm;
 
     /// Column by column. The cells below are places in it, so a floor can be copied.
     std::vector<Game_DCell> myDungeon;

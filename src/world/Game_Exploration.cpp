@@ -10,7 +10,7 @@
 #include "world/DB_Dungeon.h"
 #include "world/DB_Room.h"
 #include "world/DB_Treasure.h"
-#include "world/EnemyPlacement.h"
+#include "world/Enemy_Placement.h"
 
 #include <algorithm>
 
@@ -52,22 +52,18 @@ std::optional<int> edgeCrossedBy(const Game_DUnit& hero) {
     return std::nullopt;
 }
 
-const Game_DCell& cellAt(const DungeonSpot& spot, const Game_Dungeon& floor) {
+const Game_DCell& cellAt(const Dungeon_Spot& spot, const Game_Dungeon& floor) {
     switch (spot.cellX) {
-    case DungeonSpot::CELLSTART: return floor.getStartCell();
-    case DungeonSpot::CELLEND: return floor.getEndCell();
-    case DungeonSpot::CELLWARP: return floor.getWarpCell() ? *floor.getWarpCell() : floor.getStartCell();
+    case Dungeon_Spot::CELLSTART: return floor.getStartCell();
+    case Dungeon_Spot::CELLEND: return floor.getEndCell();
+    case Dungeon_Spot::CELLWARP: return floor.getWarpCell() ? *floor.getWarpCell() : floor.getStartCell();
     default: return floor.getCell(spot.cellX, spot.cellY);
     }
 }
 
-Game_Hero_Data& party() {
-    return *Game_System::Hero_Data;
-}
-
 } // namespace
 
-Game_Exploration::Game_Exploration(const DungeonSpot& spot, bool enData, Observer& observer)
+Game_Exploration::Game_Exploration(const Dungeon_Spot& spot, bool enData, Observer& observer)
     : myObserver(observer), myDungeonNum(spot.dungeon), myFloorNum(spot.floor),
       myDungeon(DB_Dungeon::generateDungeon(spot.dungeon, spot.floor, enData).value()),
       myCell(cellAt(spot, myDungeon)) {
@@ -77,7 +73,7 @@ Game_Exploration::Game_Exploration(const DungeonSpot& spot, bool enData, Observe
         party().generateDungeonMapData(myDungeon);
     }
 
-    if (spot.heroX == DungeonSpot::HEROSTART || spot.heroY == DungeonSpot::HEROSTART) {
+    if (spot.heroX == Dungeon_Spot::HEROSTART || spot.heroY == Dungeon_Spot::HEROSTART) {
         const Game_DDoor door(myCell, false);
         myHero.goTo(door.arrivalX(), door.arrivalY());
     } else {
@@ -129,9 +125,9 @@ void Game_Exploration::spawnTroop(int level) {
     myTroop = DB_Troops::getTroops(myDungeonNum, myFloorNum, level);
     myEnemies.clear();
     for (const Game_Troop member : myTroop) {
-        myEnemies.push_back(EnemyPlacement::place(member, myCell, myHero, myRoom.walls));
+        myEnemies.push_back(Enemy_Placement::place(member, myCell, myHero, myRoom.walls));
         if (member.getSpawnType() == Game_Troop::sSTATIC)
-            EnemyPlacement::stepBack(myHero, myEnemies.back());
+            Enemy_Placement::stepBack(myHero, myEnemies.back());
     }
 }
 
@@ -225,11 +221,11 @@ void Game_Exploration::leave(Exit exit) {
     myObserver.onLeave();
 }
 
-std::optional<DungeonSpot> Game_Exploration::floorBeyondDoor() const {
+std::optional<Dungeon_Spot> Game_Exploration::floorBeyondDoor() const {
     if (myExit == EXITPLUS && myFloorNum < myDungeon.getLastFloor())
-        return DungeonSpot{myDungeonNum, myFloorNum + 1};
+        return Dungeon_Spot{myDungeonNum, myFloorNum + 1};
     if (myExit == EXITMINUS && myFloorNum > 1)
-        return DungeonSpot{myDungeonNum, myFloorNum - 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND};
+        return Dungeon_Spot{myDungeonNum, myFloorNum - 1, Dungeon_Spot::CELLEND, Dungeon_Spot::CELLEND};
     return std::nullopt;
 }
 
@@ -239,7 +235,7 @@ void Game_Exploration::settleQuest() const {
         party().progressMainQuest(quest.id, quest.nextId);
 }
 
-DungeonSpot Game_Exploration::spot() const {
+Dungeon_Spot Game_Exploration::spot() const {
     return {myDungeonNum, myFloorNum, myCell.getX(), myCell.getY(), myHero.x, myHero.y};
 }
 

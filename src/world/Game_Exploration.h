@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/Encounter.h"
-#include "world/DungeonSpot.h"
+#include "world/Dungeon_Spot.h"
 #include "world/Game_DDoor.h"
 #include "world/Game_DEnemy.h"
 #include "world/Game_DHero.h"
@@ -35,7 +35,7 @@ public:
     };
 
     /// With `enData` the floor is filled anew, which is so unless the party is back from a battle.
-    Game_Exploration(const DungeonSpot& spot, bool enData, Observer& observer);
+    Game_Exploration(const Dungeon_Spot& spot, bool enData, Observer& observer);
 
     /// Sets up the first room.
     void begin();
@@ -53,7 +53,7 @@ public:
     void leave(Exit exit);
 
     /// After a door: where the party arrives, or none if it has left the dungeon.
-    std::optional<DungeonSpot> floorBeyondDoor() const;
+    std::optional<Dungeon_Spot> floorBeyondDoor() const;
     /// Leaving by the last door ends a main quest that leads here and names no boss.
     void settleQuest() const;
     Encounter encounter() const;
@@ -71,7 +71,7 @@ public:
     int getCellValue() const;
     bool inStartCell() const { return myCell == myDungeon.getStartCell(); }
     bool inEndCell() const { return myCell == myDungeon.getEndCell(); }
-    DungeonSpot spot() const;
+    Dungeon_Spot spot() const;
 
     Game_DHero& getHero() { return myHero; }
     const Game_DHero& getHero() const { return myHero; }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int TURN = Battle_Clock::TURN;
 
-class Log : public BattleView {
+class Log : public Battle_View {
 public:
     void showHelp(std::string_view text) override { help.emplace_back(text); }
     void showVictoryScreen(const Battle_Spoils& paid) override { spoils = paid; }
@@ -134,7 +134,7 @@ TEST_F(Battles, AGuardDrawsEveryAttackOnTheParty) {
 
 TEST_F(Battles, OnlyTheLastFormPaysAndTheFirstCompletesTheQuest) {
     const auto quest = *std::ranges::find(DB_Events::sideQuests(), KINGSLIME, &Game_Quest::monsterId);
-    data().setSideQuest(quest.id);
+    party().setSideQuest(quest.id);
     open({KINGSLIME});
     slayEnemies();
     EXPECT_EQ(enemy().getBattlerGraphic(), "mcBattlerKingslime2");
@@ -146,17 +146,17 @@ TEST_F(Battles, OnlyTheLastFormPaysAndTheFirstCompletesTheQuest) {
     EXPECT_EQ(log.spoils.received.at(1), (Game_Inventory{DB_Object::tAP, 20}));
     EXPECT_EQ(log.spoils.received.back(), quest.getRewards().back());
     EXPECT_EQ(log.spoils.boss, KINGSLIME);
-    EXPECT_TRUE(data().isQuestComplete(quest.id));
-    EXPECT_TRUE(hasId(data().getBestiary(), KINGSLIME));
+    EXPECT_TRUE(party().isQuestComplete(quest.id));
+    EXPECT_TRUE(hasId(party().getBestiary(), KINGSLIME));
     EXPECT_FALSE(hero(0).hasStatus(Status::FIRST));
 }
 
 TEST_F(Battles, BeatingThePosterEnemyOfAGemMatchJobDoesNotCompleteIt) {
-    data().setSideQuest(DB_Events::SQ_MATCH9);
+    party().setSideQuest(DB_Events::SQ_MATCH9);
     open({DB_Events::getQuest(DB_Events::SQ_MATCH9).monsterId});
     slayEnemies();
     ASSERT_EQ(battle->result(), Result::Won);
-    EXPECT_EQ(data().getSideQuest(), DB_Events::SQ_MATCH9);
+    EXPECT_EQ(party().getSideQuest(), DB_Events::SQ_MATCH9);
 }
 
 TEST_F(Battles, LuckRaisesTheDropsOfWhichEachEnemyGivesItsRarestTwo) {
@@ -175,8 +175,8 @@ TEST_F(Battles, LuckRaisesTheDropsOfWhichEachEnemyGivesItsRarestTwo) {
 
 TEST_F(Battles, FallingWithTheLastEnemyIsADefeatUnlessSomeoneRevives) {
     for (const bool autoLife : {false, true}) {
-        data().healParty();
-        data().setGold(155);
+        party().healParty();
+        party().setGold(155);
         open({SLIME1});
         for (int place = 0; place < 3; ++place)
             hero(place).dmgHP(9999);
@@ -185,7 +185,7 @@ TEST_F(Battles, FallingWithTheLastEnemyIsADefeatUnlessSomeoneRevives) {
             hero(1).addStatusEffect(Status::AUTOLIFE, -1);
         slayEnemies();
         EXPECT_EQ(battle->result(), autoLife ? Result::Won : Result::Lost);
-        EXPECT_EQ(data().getGold(), autoLife ? 170 : 139);
+        EXPECT_EQ(party().getGold(), autoLife ? 170 : 139);
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(Battles, RandomCommandsEndEveryBattle) {
     std::map<Result, int> results;
     for (const auto& troop : troops) {
         DB_Data::runInit();
-        data().setHardMode(Random::below(2) == 0);
+        party().setHardMode(Random::below(2) == 0);
         // A party in the enemy's league, so that either side may win.
         const Game_Enemy foe = getEnemy(troop[0].getID());
         for (const auto& member : Game_System::Hero) {

@@ -43,8 +43,8 @@ TEST(DB_Data, ClockTextCarriesItsRounding) {
 using NewGame = FreshGame;
 
 TEST_F(NewGame, LeavesNothingOfTheLastOne) {
-    data().addInventory({DB_Items::UPGRADE1, 5});
-    data().progressMainQuest(DB_Events::MQ2_TOMB, DB_Events::MQ2_TUNNEL);
+    party().addInventory({DB_Items::UPGRADE1, 5});
+    party().progressMainQuest(DB_Events::MQ2_TOMB, DB_Events::MQ2_TUNNEL);
     startingParty();
     EXPECT_EQ(Game_System::Hero.size(), 1);
     EXPECT_EQ(Game_System::Hero_Inactive.size(), 3);
@@ -55,21 +55,21 @@ TEST_F(NewGame, LeavesNothingOfTheLastOne) {
     EXPECT_EQ(hero(0).getArmorFlag(), 1);
     EXPECT_TRUE(Game_System::Hero_Inactive.empty());
     EXPECT_EQ(Game_System::Achievements, std::vector<int>(67));
-    EXPECT_EQ(data().getGold(), 100);
-    EXPECT_EQ(flattenPairs(data().getInvHeal()), (std::vector{1100, 3}));
-    EXPECT_TRUE(data().getInvComponent().empty());
-    EXPECT_EQ(data().getMainQuest(), 0);
-    EXPECT_EQ(data().getSideQuest(), -1);
-    EXPECT_EQ(data().getCurrMap(), 1);
-    EXPECT_EQ(data().getMapNodes(), std::vector<bool>(83));
+    EXPECT_EQ(party().getGold(), 100);
+    EXPECT_EQ(flattenPairs(party().getInvHeal()), (std::vector{1100, 3}));
+    EXPECT_TRUE(party().getInvComponent().empty());
+    EXPECT_EQ(party().getMainQuest(), 0);
+    EXPECT_EQ(party().getSideQuest(), -1);
+    EXPECT_EQ(party().getCurrMap(), 1);
+    EXPECT_EQ(party().getMapNodes(), std::vector<bool>(83));
 }
 
 TEST_F(NewGame, SeedsRunFrom101To199) {
     ScriptedRandom random{0, 0.999999};
     randomizeSeed();
-    EXPECT_EQ(data().getRandomSeed(), 101);
+    EXPECT_EQ(party().getRandomSeed(), 101);
     randomizeSeed();
-    EXPECT_EQ(data().getRandomSeed(), 199);
+    EXPECT_EQ(party().getRandomSeed(), 199);
 }
 
 TEST_F(NewGame, AnItemMasterIsQuickWithItemsOnly) {

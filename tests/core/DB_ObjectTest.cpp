@@ -39,11 +39,11 @@ TEST_F(Objects, PricesFollowThePerksThatThePartyHolds) {
     EXPECT_EQ(object.getPrice(), 75);
     EXPECT_EQ(object.getSellPrice(), 18);
 
-    data().addInventory({DB_Items::G_BUY, 1});
+    party().addInventory({DB_Items::G_BUY, 1});
     EXPECT_EQ(object.getPrice(), 56);
     EXPECT_EQ(object.getSellPrice(), 18);
 
-    data().addInventory({DB_Items::G_SELL, 1});
+    party().addInventory({DB_Items::G_SELL, 1});
     EXPECT_EQ(object.getSellPrice(), 37);
     EXPECT_EQ(object.getDismantleRate(), 75);
     EXPECT_EQ(getObject(DB_Items::STATHP).getSellPrice(), Game_Object::UNSELLABLE);

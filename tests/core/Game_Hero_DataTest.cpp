@@ -25,30 +25,30 @@ Ids idsOf(const Game_System::Party& party) {
 } // namespace
 
 TEST_F(PartyState, HeroesAreBenchedAndGuestsLeaveForGood) {
-    data().removeParty(HERO3);
+    party().removeParty(HERO3);
     DB_Data::startingParty();
-    data().addGuest(ZOZIZU);
-    data().addGuest(ZOZIZU);
-    data().addParty(HERO2);
-    data().addParty(DEZEDA);
+    party().addGuest(ZOZIZU);
+    party().addGuest(ZOZIZU);
+    party().addParty(HERO2);
+    party().addParty(DEZEDA);
     EXPECT_EQ(idsOf(Game_System::Hero), (Ids{HERO1, ZOZIZU, HERO2}));
-    data().removeGuest(ZOZIZU);
+    party().removeGuest(ZOZIZU);
     EXPECT_EQ(idsOf(Game_System::Hero), (Ids{HERO1, HERO2}));
     EXPECT_EQ(idsOf(Game_System::Hero_Inactive), (Ids{HERO3, HERO4}));
 
     hero(0).dmgHP(9999);
     getHeroID(HERO3)->dmgHP(9999);
-    EXPECT_FALSE(data().inPartyAndAlive(HERO1));
-    data().healParty();
-    EXPECT_TRUE(data().inPartyAndAlive(HERO1));
+    EXPECT_FALSE(party().inPartyAndAlive(HERO1));
+    party().healParty();
+    EXPECT_TRUE(party().inPartyAndAlive(HERO1));
     EXPECT_FALSE(getHeroID(HERO3)->isDead());
-    EXPECT_FALSE(data().inPartyAndAlive(HERO3));
+    EXPECT_FALSE(party().inPartyAndAlive(HERO3));
 }
 
 TEST_F(PartyState, LaterFormsAreRecordedButCountNothing) {
     for (const int enemy : {FINAL_01, FINAL_03, BEHEMOTH2, EARTHGOLEM2, BEHEMOTH2, KOOHII, BOSS4_1})
-        data().addBestiary(enemy);
-    EXPECT_EQ(data().getBestiary(),
+        party().addBestiary(enemy);
+    EXPECT_EQ(party().getBestiary(),
               (Ids{FINAL_01, FINAL_02, FINAL_03, FINAL_04, BEHEMOTH2, EARTHGOLEM2, KOOHII, KOOHII_2, BOSS4_1}));
     EXPECT_EQ(Game_System::getAchievementCount(ACH_BESTIARY), 1);
     EXPECT_EQ(feedback->toasts, (Ids{ACH_CH64, ACH_ARENA12}));
@@ -56,29 +56,29 @@ TEST_F(PartyState, LaterFormsAreRecordedButCountNothing) {
 
 TEST_F(PartyState, RecordsKeepTheBestAndTheNew) {
     for (const int time : {61'000, 65'000, 59'000, 60'000})
-        data().setArrSkiTrack(2, time);
-    EXPECT_EQ(data().getArrSki(), (Ids{0, 59'000, 0}));
-    data().addFish(11);
-    data().addFish(11);
-    EXPECT_EQ(data().getArrFish(), Ids{11});
-    EXPECT_EQ(data().getCardStatusOn(5), 0);
-    data().addCardStatusOn(2);
-    data().addCardStatusOn(2);
-    EXPECT_EQ(data().getCardStatus(), (Ids{0, 0, 2}));
+        party().setArrSkiTrack(2, time);
+    EXPECT_EQ(party().getArrSki(), (Ids{0, 59'000, 0}));
+    party().addFish(11);
+    party().addFish(11);
+    EXPECT_EQ(party().getArrFish(), Ids{11});
+    EXPECT_EQ(party().getCardStatusOn(5), 0);
+    party().addCardStatusOn(2);
+    party().addCardStatusOn(2);
+    EXPECT_EQ(party().getCardStatus(), (Ids{0, 0, 2}));
 }
 
 TEST_F(PartyState, AGiftAnHourUpToThree) {
     const auto giftsAfter = [this](Date time) {
         calendar.date += time;
-        data().refreshExItemCollectNum();
-        return data().getExItemCollectNum();
+        party().refreshExItemCollectNum();
+        return party().getExItemCollectNum();
     };
     EXPECT_EQ(giftsAfter(9 * HOUR), 0); // The first look starts the clock.
     EXPECT_EQ(giftsAfter(HOUR * 5 / 2), 2);
-    data().itemCollectOne();
+    party().itemCollectOne();
     EXPECT_EQ(giftsAfter(HOUR / 2), 2);
     EXPECT_EQ(giftsAfter(HOUR * 21 / 2), 3);
-    data().itemCollectOne();
+    party().itemCollectOne();
     EXPECT_EQ(giftsAfter(HOUR - 1), 2);
     EXPECT_EQ(giftsAfter(1), 3);
     EXPECT_EQ(giftsAfter(-5 * HOUR), -2);

@@ -65,7 +65,7 @@ TEST(Screenplay_Reader, RejectsAFaultyPageAtItsLine) {
         try {
             read("# Blank lines and comments count.\n\n" + page);
             ADD_FAILURE() << "accepted: " << page;
-        } catch (const StoryError& error) {
+        } catch (const Story_Error& error) {
             EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << page << ": " << error.what();
             EXPECT_EQ(error.line, 4) << page;
         }

@@ -16,7 +16,7 @@ using Enemies = FreshGame;
 
 TEST_F(Enemies, EveryRowBuildsSoundlyInBothModes) {
     for (const bool hard : {false, true}) {
-        data().setHardMode(hard);
+        party().setHardMode(hard);
         int rows = 0;
         for (int id = -1; id <= 1000; ++id) {
             SCOPED_TRACE(id);
@@ -61,7 +61,7 @@ TEST_F(Enemies, StatsAreCutFromTheRankOfTheMode) {
         {EX_KOOHII1, true, {825, 60, 60, 82, 120, 300}},
     };
     for (const auto& [id, hard, stats] : cases) {
-        data().setHardMode(hard);
+        party().setHardMode(hard);
         const Game_Enemy e = getEnemy(id);
         EXPECT_EQ(std::vector({e.getHP(), e.getAttack(), e.getMagic(), e.getSpeed(), e.getEXP(), e.getGoldDrop()}),
                   stats)

@@ -19,7 +19,7 @@ TEST_F(Troops, EveryRoomOfEveryDungeonHoldsEnemiesThatCanWalkAndFight) {
         for (int dungeon = 0; dungeon < NUM_NODES; ++dungeon)
             for (const int floor : {1, 2})
                 for (int level = 0; level <= 5; ++level) {
-                    data().setHardMode(hard);
+                    party().setHardMode(hard);
                     const Troop troop = getTroops(dungeon, floor, level);
                     EXPECT_LE(std::ssize(troop), level <= 1 ? level : 6);
                     for (const Game_Troop member : troop) {
@@ -42,21 +42,21 @@ TEST_F(Troops, TheLevelIsSpentByTier) {
 
 TEST_F(Troops, TheBossRoomFollowsTheQuestsUnlessItsBossIsFixed) {
     const auto alone = [](int boss) { return Troop{Game_Troop(boss, sSTATIC)}; };
-    data().setSideQuest(DB_Events::SQ_CASTLE2);
+    party().setSideQuest(DB_Events::SQ_CASTLE2);
     EXPECT_EQ(getTroops(CH4_TOWER1, 1, 5), alone(BIRDKING));
-    data().setMainQuest(DB_Events::MQ4_TOWER1);
+    party().setMainQuest(DB_Events::MQ4_TOWER1);
     EXPECT_EQ(getTroops(CH4_TOWER1, 1, 5), alone(ROCK02));
     EXPECT_TRUE(getTroops(CH1_PLAINS1, 1, 5).empty());
     EXPECT_EQ(getTroops(FLAKE, 1, 5),
               (Troop{Game_Troop(MARINKING, sSTATIC), Game_Troop(MARIN, sHIDDEN), Game_Troop(MEDIMARIN, sHIDDEN)}));
 
     EXPECT_EQ(getTroops(CH1_RUINS1, 1, 5), alone(CRABKING));
-    data().setHardMode(true);
+    party().setHardMode(true);
     EXPECT_EQ(getTroops(CH1_RUINS1, 1, 5), alone(CRABKINGX));
 
     const auto event = std::make_shared<Game_Arena_Event>();
     event->addEnemy(BOSS1_1);
-    data().setArenaEvent(event);
+    party().setArenaEvent(event);
     EXPECT_EQ(getTroops(ARENA, 1, 5), alone(BOSS1_1));
     EXPECT_TRUE(getTroops(ARENA, 1, 4).empty());
 }

@@ -1,5 +1,5 @@
 #include "menus/developer/NodeEditor.h"
-#include "menus/developer/QuestSimulation.h"
+#include "menus/developer/Quest_Simulation.h"
 #include "menus/developer/WINDOW_DEBUG_GIVE.h"
 #include "support/OnScreen.h"
 #include "town/DB_Events.h"
@@ -26,25 +26,25 @@ TEST_F(DeveloperTools, GivesWhatIsAskedForAndNoMore) {
     rig.click(Point{190, 328});
     rig.type("x7");
     rig.click("GIVE");
-    EXPECT_EQ(data().numInventory(DB_Items::REVIVE1), 7);
+    EXPECT_EQ(party().numInventory(DB_Items::REVIVE1), 7);
 }
 
 TEST_F(DeveloperTools, ASimulatedQuestLeavesThePausedDungeonAsItWas) {
-    data().setMainQuest(DB_Events::MQ2_TOMB);
-    const auto dungeon = scene->add<Scene_Dungeon>(DungeonSpot{.dungeon = DB_Map::CH1_FOREST2}, true);
-    const auto rooms = data().getDungeonEnemyData();
+    party().setMainQuest(DB_Events::MQ2_TOMB);
+    const auto dungeon = scene->add<Scene_Dungeon>(Dungeon_Spot{.dungeon = DB_Map::CH1_FOREST2}, true);
+    const auto rooms = party().getDungeonEnemyData();
     dungeon->runDebugMenu();
     rig.until("CALCULATOR");
     rig.wait(2 * FRAMES_PER_SECOND);
     rig.click("GIVE");
     rig.click("SIM QUEST");
 
-    EXPECT_TRUE(data().isQuestComplete(DB_Events::MQ2_TOMB));
+    EXPECT_TRUE(party().isQuestComplete(DB_Events::MQ2_TOMB));
     EXPECT_GT(hero(0).getEXP(), 0);
     EXPECT_TRUE(rig.shows("TOTAL AP GAINED: " + std::to_string(hero(0).getEXP())));
-    EXPECT_EQ(data().getDungeonEnemyData(), rooms);
-    EXPECT_EQ(data().getRoomExplored(), 1);
-    EXPECT_EQ(data().getCurrDungeon(), DB_Map::CH1_FOREST2);
+    EXPECT_EQ(party().getDungeonEnemyData(), rooms);
+    EXPECT_EQ(party().getRoomExplored(), 1);
+    EXPECT_EQ(party().getCurrDungeon(), DB_Map::CH1_FOREST2);
     rig.click("BACK");
     rig.click("BACK");
     EXPECT_FALSE(dungeon->isMenuOpen());
@@ -52,9 +52,9 @@ TEST_F(DeveloperTools, ASimulatedQuestLeavesThePausedDungeonAsItWas) {
 
 TEST_F(DeveloperTools, SimulatedCutscenesChangeThePartyUnseen) {
     DB_Data::startingParty();
-    data().setMainQuest(DB_Events::getQuest(DB_Data::STARTING_QUEST).nextId);
+    party().setMainQuest(DB_Events::getQuest(DB_Data::STARTING_QUEST).nextId);
     for (int quest = 0; quest < 8 && Game_System::Hero.size() == 1; ++quest)
-        QuestSimulation::simQuest();
+        Quest_Simulation::simQuest();
     EXPECT_GT(Game_System::Hero.size(), 1);
     rig.wait();
     EXPECT_EQ(readable(), "|");
@@ -62,9 +62,9 @@ TEST_F(DeveloperTools, SimulatedCutscenesChangeThePartyUnseen) {
 
 TEST_F(DeveloperTools, AChestIsSimulatedOnlyOnce) {
     const int node = DB_Events::getQuest(DB_Events::MQ2_TOMB).nodeToId;
-    EXPECT_NE(QuestSimulation::simDungeon(node).find("-[tresure]- "), std::string::npos);
-    EXPECT_EQ(QuestSimulation::simDungeon(node).find("-[tresure]- "), std::string::npos);
-    EXPECT_EQ(QuestSimulation::simDungeon(DB_Map::SMALLTOWN), "");
+    EXPECT_NE(Quest_Simulation::simDungeon(node).find("-[tresure]- "), std::string::npos);
+    EXPECT_EQ(Quest_Simulation::simDungeon(node).find("-[tresure]- "), std::string::npos);
+    EXPECT_EQ(Quest_Simulation::simDungeon(DB_Map::SMALLTOWN), "");
 }
 
 TEST_F(DeveloperTools, TheNodeEditorExportsWhatWasDrawn) {

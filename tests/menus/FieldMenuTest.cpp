@@ -1,6 +1,6 @@
 #include "enemies/DB_Enemy.h"
 #include "enemies/DB_Enemy_Bestiary.h"
-#include "menus/EquipSlot.h"
+#include "menus/Equip_Slot.h"
 #include "menus/Scene_Menu.h"
 #include "menus/Window_Bestiary_Entry.h"
 #include "support/OnScreen.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using Pieces = EquipSlot::Pieces;
+using Pieces = Equip_Slot::Pieces;
 
 class FieldMenu : public OnScreen {
 protected:
@@ -64,8 +64,8 @@ TEST_F(FieldMenu, AFinishedLevelAndANewClassSurviveSaving) {
 }
 
 TEST_F(FieldMenu, ItemsReachOnlyWhomTheyAreFor) {
-    data().addInventory({DB_Items::REVIVE1, 1});
-    data().addInventory({DB_Items::HAPOT1, 1});
+    party().addInventory({DB_Items::REVIVE1, 1});
+    party().addInventory({DB_Items::HAPOT1, 1});
     hero(0).setHP(1);
     hero(1).dmgHP(9999);
     hero(2).setHP(1);
@@ -74,11 +74,11 @@ TEST_F(FieldMenu, ItemsReachOnlyWhomTheyAreFor) {
 
     rig.click("Heal Potion I");
     clickTarget(1);
-    EXPECT_EQ(data().numInventory(DB_Items::HPOT1), 3);
+    EXPECT_EQ(party().numInventory(DB_Items::HPOT1), 3);
     clickTarget(0);
     clickTarget(0); // the choice went with the first use
     EXPECT_GT(hero(0).getHP(), 1);
-    EXPECT_EQ(data().numInventory(DB_Items::HPOT1), 2);
+    EXPECT_EQ(party().numInventory(DB_Items::HPOT1), 2);
 
     rig.click("Revive");
     clickTarget(0);
@@ -88,7 +88,7 @@ TEST_F(FieldMenu, ItemsReachOnlyWhomTheyAreFor) {
     rig.click("Tonic I");
     rig.click("USE");
     EXPECT_EQ(hero(2).getHP(), 51);
-    EXPECT_EQ(data().getInvHeal(), (Pieces{{DB_Items::HPOT1, 2}}));
+    EXPECT_EQ(party().getInvHeal(), (Pieces{{DB_Items::HPOT1, 2}}));
     EXPECT_FALSE(rig.shows("USE"));
 }
 
@@ -132,9 +132,9 @@ TEST_F(FieldMenu, AnArrangedSpellStaysChosenAndStopsAtTheEnd) {
 
 TEST_F(FieldMenu, GuestsHaveSkillsButNoTalentsOrEquipment) {
     for (const int id : {DB_Hero::HERO2, DB_Hero::HERO3, DB_Hero::HERO4})
-        data().removeParty(id);
-    data().addGuest(DB_Hero::ZOZIZU);
-    data().addParty(DB_Hero::HERO3);
+        party().removeParty(id);
+    party().addGuest(DB_Hero::ZOZIZU);
+    party().addParty(DB_Hero::HERO3);
     openMenu();
     open(SP, 1);
     open(EQUIP, 1);
@@ -150,7 +150,7 @@ TEST_F(FieldMenu, GuestsHaveSkillsButNoTalentsOrEquipment) {
 TEST_F(FieldMenu, AWeaponIsSwappedWithTheVeryEntryChosen) {
     using namespace DB_Weapons;
     const Game_Inventory old = hero(0).getEWeapon();
-    data().getInvWeapon() = {{SWD_ATK1, 2}, {DGR_ATK1, 1}, {SWD_MAG1, 1}, {SWD_ATK1, 2}};
+    party().getInvWeapon() = {{SWD_ATK1, 2}, {DGR_ATK1, 1}, {SWD_MAG1, 1}, {SWD_ATK1, 2}};
     openMenu();
     open(EQUIP, 0);
     rig.click("Evoblade I");
@@ -158,7 +158,7 @@ TEST_F(FieldMenu, AWeaponIsSwappedWithTheVeryEntryChosen) {
     rig.click("Heatblade I");
     rig.click("EQUIP");
     EXPECT_EQ(hero(0).getEWeapon(), (Game_Inventory{SWD_ATK1, 2}));
-    EXPECT_EQ(data().getInvWeapon(), (Pieces{{SWD_ATK1, 2}, {DGR_ATK1, 1}, {SWD_MAG1, 1}, old}));
+    EXPECT_EQ(party().getInvWeapon(), (Pieces{{SWD_ATK1, 2}, {DGR_ATK1, 1}, {SWD_MAG1, 1}, old}));
 }
 
 TEST_F(FieldMenu, AFamilyIsPushedOutOnlyIfTheBagHasRoomForIt) {
@@ -166,8 +166,8 @@ TEST_F(FieldMenu, AFamilyIsPushedOutOnlyIfTheBagHasRoomForIt) {
     hero(0).addArmorFlag(2);
     hero(0).equipArmor2({SPD1, 1});
     hero(0).equipArmor3({ATK2, 1});
-    data().getInvArmor() = {{STAT1, 1}};
-    data().getInvWeapon().assign(Party_Bags::INV_SLOTS - 1, {DB_Weapons::DGR_ATK1, 1});
+    party().getInvArmor() = {{STAT1, 1}};
+    party().getInvWeapon().assign(Party_Bags::INV_SLOTS - 1, {DB_Weapons::DGR_ATK1, 1});
     const Game_Hero before = hero(0);
     openMenu();
     open(EQUIP, 0);
@@ -183,12 +183,12 @@ TEST_F(FieldMenu, AFamilyIsPushedOutOnlyIfTheBagHasRoomForIt) {
     rig.click("REMOVE");
     EXPECT_EQ(hero(0).getEquipData(), before.getEquipData());
     EXPECT_EQ(hero(0).getSaveStats(), before.getSaveStats());
-    EXPECT_EQ(data().getInvArmor(), (Pieces{{STAT1, 1}}));
+    EXPECT_EQ(party().getInvArmor(), (Pieces{{STAT1, 1}}));
 
-    data().getInvWeapon().pop_back();
+    party().getInvWeapon().pop_back();
     putOnCirclet();
     EXPECT_TRUE(rig.shows("Circlet I incompatible with Gauntlets II and Boots I."));
-    EXPECT_EQ(data().getInvArmor(), (Pieces{{ATK2, 1}, {SPD1, 1}}));
+    EXPECT_EQ(party().getInvArmor(), (Pieces{{ATK2, 1}, {SPD1, 1}}));
     EXPECT_EQ(hero(0).getEArmor2().id, -1);
 }
 

@@ -40,7 +40,6 @@ protected:
         DB_Data::runInit();
     }
 
-    static Game_Hero_Data& data() { return *Game_System::Hero_Data; }
     /// By place in the party.
     static Game_Hero& hero(int place) { return *Game_System::Hero.at(place); }
 

@@ -20,7 +20,6 @@ protected:
         Game_System::sceneChange(*scene);
     }
 
-    static Game_Hero_Data& data() { return *Game_System::Hero_Data; }
     static Game_Hero& hero(int place) { return *Game_System::Hero.at(place); }
 
     /// Collects in `heard` the values that a widget dispatches.

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "units/Game_Unit.h"
-#include "units/UnitView.h"
+#include "units/Unit_View.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 /// Stands in for a unit's battler, and notes what it is asked to show.
-class RecordedView : public UnitView {
+class RecordedView : public Unit_View {
 public:
     using Text = std::pair<std::string, TextKind>;
 

@@ -39,24 +39,24 @@ TEST(DB_Events, EveryJobHasAPosterAndRealRewards) {
 using Jobs = FreshGame;
 
 TEST_F(Jobs, WaitForTheirQuestsAndStayUntilDone) {
-    data().setSideQuest(SQ_MATCH1);
+    party().setSideQuest(SQ_MATCH1);
     EXPECT_EQ(DB_Job::getAvailableJobs(SMALLTOWN), (Ids{SQ_SMALLTOWN1, SQ_MATCH1}));
-    data().completeQuest(SQ_MATCH1);
-    data().completeQuest(MQ6_OP1);
+    party().completeQuest(SQ_MATCH1);
+    party().completeQuest(MQ6_OP1);
     EXPECT_EQ(DB_Job::getAvailableJobs(SMALLTOWN), (Ids{SQ_SMALLTOWN1, SQ_MATCH2}));
-    data().completeQuest(SQ_SMALLTOWN1);
+    party().completeQuest(SQ_SMALLTOWN1);
     EXPECT_EQ(DB_Job::getAvailableJobs(SMALLTOWN), (Ids{SQ_SMALLTOWN61, SQ_MATCH2}));
 }
 
 TEST_F(Jobs, ComeAndGoWithTheStory) {
-    data().setMainQuest(MQ4_VALLEY);
+    party().setMainQuest(MQ4_VALLEY);
     EXPECT_EQ(DB_Job::getJob(SMALLTOWN).back(), SQ_MATCH2);
     EXPECT_EQ(DB_Job::getJob(PORTTOWN).back(), SQ_KOOHII5);
-    data().setMainQuest(MQ4_CASTLERETURN2);
+    party().setMainQuest(MQ4_CASTLERETURN2);
     EXPECT_EQ(DB_Job::getJob(SMALLTOWN).back(), SQ_KOOHII1);
 
     EXPECT_EQ(DB_Job::getJob(ARENA), Ids{});
-    data().addInventory({DB_Items::SP_G3, 1});
+    party().addInventory({DB_Items::SP_G3, 1});
     EXPECT_EQ(DB_Job::getJob(ARENA), Ids{SQ_G});
     EXPECT_EQ(DB_Job::getJob(CASTLE).back(), SQ_G);
 }

@@ -25,27 +25,27 @@ class Services : public FreshGame {
 protected:
     static void give(const Goods& goods) {
         for (const Game_Inventory pair : goods)
-            data().addInventory(pair);
+            party().addInventory(pair);
     }
 
     static void fillBag(int freeSlots) {
-        while (data().getNumEquip() < Party_Bags::INV_SLOTS - freeSlots)
-            data().addInventory({HP1, 1});
+        while (party().getNumEquip() < Party_Bags::INV_SLOTS - freeSlots)
+            party().addInventory({HP1, 1});
     }
 };
 
 TEST_F(Services, TheInnRevivesTheActivePartyOnly) {
     const auto benched = Game_System::Hero.back();
-    data().removeParty(DB_Hero::HERO4);
+    party().removeParty(DB_Hero::HERO4);
     benched->setHP(1);
     hero(0).dmgHP(9999);
-    data().setGold(INN_FEE);
+    party().setGold(INN_FEE);
 
     EXPECT_EQ(sleepAtInn(), Outcome::Done);
     EXPECT_FALSE(hero(0).isDead());
     EXPECT_EQ(benched->getHP(), 1);
     EXPECT_EQ(sleepAtInn(), Outcome::Lacking);
-    EXPECT_EQ(data().getGold(), 0);
+    EXPECT_EQ(party().getGold(), 0);
 }
 
 TEST_F(Services, EveryWareHasAPriceAndLiesOnItsOwnShelf) {
@@ -65,24 +65,24 @@ TEST_F(Services, EveryWareHasAPriceAndLiesOnItsOwnShelf) {
 }
 
 TEST_F(Services, DealsFollowThePerksAndStopAtWhatIsThere) {
-    data().getInvHeal().clear();
-    data().setGold(100);
+    party().getInvHeal().clear();
+    party().setGold(100);
     give({{G_BUY, 1}, {G_SELL, 1}});
     EXPECT_EQ(mostToBuy(HPOT1), 2);
     EXPECT_EQ(buy(HPOT1, 3), Outcome::Lacking);
     EXPECT_EQ(buy(HPOT1, 2), Outcome::Done);
-    EXPECT_EQ(data().getGold(), 100 - 2 * 37);
+    EXPECT_EQ(party().getGold(), 100 - 2 * 37);
 
     EXPECT_EQ(sell({HPOT1, 2}, 3), Outcome::Lacking);
     EXPECT_EQ(sell({HPOT1, 2}, 2), Outcome::Done);
-    EXPECT_EQ(data().getGold(), 26 + 2 * 25);
-    EXPECT_TRUE(data().getInvHeal().empty());
+    EXPECT_EQ(party().getGold(), 26 + 2 * 25);
+    EXPECT_TRUE(party().getInvHeal().empty());
 
     give({{SWD_ATK1, 1}, {SWD_ATK1, 4}, {SWD_ATK1, 4}});
     EXPECT_EQ(sell({SWD_ATK1, 4}, 1), Outcome::Done);
-    EXPECT_EQ(data().getInvWeapon(), (Goods{{SWD_ATK1, 1}, {SWD_ATK1, 4}}));
+    EXPECT_EQ(party().getInvWeapon(), (Goods{{SWD_ATK1, 1}, {SWD_ATK1, 4}}));
 
-    data().setGold(1'000'000);
+    party().setGold(1'000'000);
     EXPECT_EQ(mostToBuy(HPOT1), 99);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Services, AnUpgradeChangesTheWornPieceAndItsWearer) {
     EXPECT_EQ(upgrade(hero(0), 2), Outcome::Done);
     EXPECT_EQ(hero(0).getEArmor2(), (Game_Inventory{ATK1, 2}));
     EXPECT_GT(hero(0).getAttack(), attack);
-    EXPECT_TRUE(data().getInvComponent().empty());
+    EXPECT_TRUE(party().getInvComponent().empty());
 
     hero(0).equipWeapon({SWD_ATK4, 99});
     give({{UPGRADE1, 9999}, {COMPONENT1, 1}});
@@ -113,16 +113,16 @@ TEST_F(Services, EveryListedRecipeCanBeMadeFromExactlyItsRequirements) {
             EXPECT_EQ(combine(recipe), Outcome::Lacking) << id;
             give(recipe.getRequirements());
             EXPECT_EQ(combine(recipe), Outcome::Done) << id;
-            EXPECT_TRUE(data().holds({id, 1})) << id;
+            EXPECT_TRUE(party().holds({id, 1})) << id;
 
             // A level that the armory cannot reach would make a recipe impossible.
             for (const Game_Inventory need : recipe.getRequirements())
                 EXPECT_TRUE(!DB_Object::isEquipment(need.id) || DB_Object::getEquip(need).getLevel() == need.level);
         }
     }
-    EXPECT_TRUE(data().getInvIngredient().empty());
-    EXPECT_TRUE(data().getInvComponent().empty());
-    EXPECT_EQ(data().getNumEquip(), 33 + 21);
+    EXPECT_TRUE(party().getInvIngredient().empty());
+    EXPECT_TRUE(party().getInvComponent().empty());
+    EXPECT_EQ(party().getNumEquip(), 33 + 21);
     EXPECT_EQ(DB_Alchemy::getAlchemy(GUN_MPMINUS1).getRequirements().size(), 5);
 }
 
@@ -132,7 +132,7 @@ TEST_F(Services, ARecipeTakesNoWornPieceAndNoneOfAnotherLevel) {
     EXPECT_EQ(combine(DB_Alchemy::getAlchemy(HPMP1)), Outcome::Lacking);
     give({{HP3, 11}});
     EXPECT_EQ(combine(DB_Alchemy::getAlchemy(HPMP1)), Outcome::Done);
-    EXPECT_EQ(data().getInvArmor(), (Goods{{HP3, 10}, {HPMP1, 1}}));
+    EXPECT_EQ(party().getInvArmor(), (Goods{{HP3, 10}, {HPMP1, 1}}));
 }
 
 TEST_F(Services, DismantlingYields) {
@@ -157,17 +157,17 @@ TEST_F(Services, AFullBagRefusesBeforeAnythingIsUsedUp) {
     const Game_Alchemy sword = DB_Alchemy::getAlchemy(SWD_VAMPIRIC1);
     give(sword.getRequirements());
     give({{STAT1, 1}});
-    data().setGold(1000);
+    party().setGold(1000);
 
     fillBag(2);
     EXPECT_EQ(dismantle({STAT1, 1}), Outcome::BagFull);
-    EXPECT_TRUE(data().holds({STAT1, 1}));
-    EXPECT_FALSE(data().holds({COMPONENT4, 1}));
+    EXPECT_TRUE(party().holds({STAT1, 1}));
+    EXPECT_FALSE(party().holds({COMPONENT4, 1}));
 
     fillBag(0);
     EXPECT_EQ(combine(sword), Outcome::BagFull);
     EXPECT_EQ(buy(HPOT1, 1), Outcome::BagFull);
-    EXPECT_EQ(data().getGold(), 1000);
+    EXPECT_EQ(party().getGold(), 1000);
 
     // Scrap takes no room, so dismantling is a way to make some.
     EXPECT_EQ(dismantle({HP1, 1}), Outcome::Done);
@@ -178,11 +178,11 @@ TEST_F(Services, AnArenaEventOpensWithTheLastOfItsQuests) {
     for (const auto& ids : {DB_Arena::createNormalEvent(), DB_Arena::createBossEvent()}) {
         EXPECT_EQ(ids.size(), 10);
         for (const int id : ids) {
-            data().setQuestArr({});
+            party().setQuestArr({});
             const Game_Arena_Event event = DB_Arena::getEvent(id);
             for (const int quest : event.getPreq()) {
                 EXPECT_FALSE(DB_Arena::getEvent(id).isEventOk()) << id;
-                data().completeQuest(quest);
+                party().completeQuest(quest);
             }
             EXPECT_TRUE(DB_Arena::getEvent(id).isEventOk()) << id;
             for (const Game_Troop& member : event.getTroop())

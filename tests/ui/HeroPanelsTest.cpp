@@ -1,6 +1,6 @@
 #include "core/DB_Object.h"
 #include "support/OnScreen.h"
-#include "ui/EquipmentText.h"
+#include "ui/Equipment_Text.h"
 #include "ui/Window_Char_Small.h"
 #include "ui/Window_Stats.h"
 #include "units/Game_Equipment.h"
@@ -58,10 +58,10 @@ TEST_F(HeroPanels, AnUpgradeNeedsItsMaterialAndTheLastTierHasNone) {
     const Game_Inventory sword = {DB_Weapons::SWD_BAL1, 1};
     const Game_Inventory cost = DB_Object::getEquip(sword).getUpgradeCost();
     const auto sheet = scene->add<Window_Stats>(0, 0);
-    data().addInventory({cost.id, cost.level - 1});
+    party().addInventory({cost.id, cost.level - 1});
     EXPECT_FALSE(sheet->showEquipUpgrade(sword));
     EXPECT_TRUE(rig.shows("Level: 1 > 2"));
-    data().addInventory({cost.id, 1});
+    party().addInventory({cost.id, 1});
     EXPECT_TRUE(sheet->showEquipUpgrade(sword));
 
     const int top = DB_Object::getEquip({DB_Weapons::SWD_BAL4, 1}).getMaxLevel();
@@ -69,7 +69,7 @@ TEST_F(HeroPanels, AnUpgradeNeedsItsMaterialAndTheLastTierHasNone) {
     EXPECT_EQ(readable(), "|");
 }
 
-TEST(EquipmentText, NamesGuardsAndStatusesButUpgradesOnlyTheMagicGuardOfFullProtection) {
+TEST(Equipment_Text, NamesGuardsAndStatusesButUpgradesOnlyTheMagicGuardOfFullProtection) {
     Game_Equipment plate;
     plate.addGuardAllElements(10);
     plate.addGuardPhysical(7.5);
@@ -77,12 +77,12 @@ TEST(EquipmentText, NamesGuardsAndStatusesButUpgradesOnlyTheMagicGuardOfFullProt
     plate.addAutoStatus(DB_StatusEffects::REGEN, 4);
     plate.addAutoStatus(DB_StatusEffects::LUCK, 4);
     plate.addCritStatus(DB_StatusEffects::REGEN, 4);
-    EXPECT_EQ(EquipmentText::specials(plate),
+    EXPECT_EQ(Equipment_Text::specials(plate),
               (std::vector<std::string>{"Resist Magic -10%", "Resist PHYSICAL -7.5%", "Resist POISON 30%", "Init REGEN",
                                         "LUCKY!", "Low HP REGEN"}));
 
     std::string changes;
-    for (const auto& [label, before, after] : EquipmentText::changes(Game_Equipment(), plate))
+    for (const auto& [label, before, after] : Equipment_Text::changes(Game_Equipment(), plate))
         changes += label + " " + before + " " + after + ";";
     EXPECT_EQ(changes, "Resist Magic 0% -10%;Resist POISON 0% 30%;");
 }

@@ -86,7 +86,7 @@ TEST_F(Widgets, APagedListReportsIndicesAndStopsAtItsEnds) {
 }
 
 TEST_F(Widgets, TheBestiaryNamesOnlyWhatHasBeenBeaten) {
-    data().setBestiary({2});
+    party().setBestiary({2});
     hear(*scene->add<Window_Selection_Page>(Values{1, 2}, 5, Window_Selection_Page::TYPE_BESTIARY),
          Game_Event::SELECTION_CLICKED);
     rig.click("1: ???");
@@ -98,7 +98,7 @@ TEST_F(Widgets, ARecipeNeedsEveryStackAndItsPiecesAtTheirExactLevel) {
     const auto stateFor = [](const std::vector<Game_Inventory>& needs) {
         return Window_Selection_Page::recipeRow({DB_Items::HPOT2, 1}, needs, 0).button->getState();
     };
-    data().addInventory({DB_Weapons::SWD_ATK1, 3});
+    party().addInventory({DB_Weapons::SWD_ATK1, 3});
     EXPECT_EQ(stateFor({{DB_Items::HPOT1, 3}, {DB_Weapons::SWD_ATK1, 3}}), Window_Button::OFF);
     EXPECT_EQ(stateFor({{DB_Items::HPOT1, 4}, {DB_Weapons::SWD_ATK1, 3}}), Window_Button::DISABLED);
     EXPECT_EQ(stateFor({{DB_Items::HPOT1, 3}, {DB_Weapons::SWD_ATK1, 2}}), Window_Button::DISABLED);

@@ -110,8 +110,8 @@ TEST_F(ObjectFrame, ArrangingIgnoresMPAndSortsTheHerosOwnSpells) {
 }
 
 TEST_F(ObjectFrame, EquipmentSortsBagByBag) {
-    data().getInvWeapon() = {{DB_Weapons::SWD_BAL1, 1}, {DB_Weapons::SWD_BAL1, 2}};
-    data().getInvArmor() = {{DB_Armors::FULLDEF1, 3}, {DB_Armors::FULLDEF1, 4}};
+    party().getInvWeapon() = {{DB_Weapons::SWD_BAL1, 1}, {DB_Weapons::SWD_BAL1, 2}};
+    party().getInvArmor() = {{DB_Armors::FULLDEF1, 3}, {DB_Armors::FULLDEF1, 4}};
     const auto frame = open<Window_Object_Frame_Inventory>(*help);
     rig.click("EQUIP");
     rig.click("NUM");

@@ -105,10 +105,10 @@ TEST_F(Hit, ElementsScaleCancelOrReverseTheDamage) {
     target.addElementResist(DB_Element::FIRE, 200);
     target.addElementResist(DB_Element::PHYSICAL, 25);
     cast(Spells::FLAMESTRIKE, {PLAIN, 0, 0});
-    EXPECT_EQ(view->texts, (Texts{{"56", UnitView::HPLOSS},
-                                  {"0", UnitView::HPLOSS},
-                                  {"14", UnitView::HPGAIN},
-                                  {"CRITICAL!\n42", UnitView::HPLOSS}}));
+    EXPECT_EQ(view->texts, (Texts{{"56", Unit_View::HPLOSS},
+                                  {"0", Unit_View::HPLOSS},
+                                  {"14", Unit_View::HPGAIN},
+                                  {"CRITICAL!\n42", Unit_View::HPLOSS}}));
 }
 
 TEST_F(Hit, ACounterCanPushTheAttackerIntoItsLastResort) {
@@ -117,7 +117,7 @@ TEST_F(Hit, ACounterCanPushTheAttackerIntoItsLastResort) {
     attacker.addStatusEffect(LOWHP, PERMANENT);
     EXPECT_EQ(cast(Spells::ATTACK, {PLAIN, PLAIN, 0}), 45);
     EXPECT_EQ(attacker.getHP(), 30);
-    EXPECT_EQ(attackerView->texts, (Texts{{"15", UnitView::HPLOSS}}));
+    EXPECT_EQ(attackerView->texts, (Texts{{"15", Unit_View::HPLOSS}}));
     EXPECT_FALSE(target.hasStatus(GUARD));
 }
 
@@ -134,7 +134,7 @@ TEST_F(Hit, ANerfMustBeatTheResistance) {
     target.setStatusResist(SLEEP, 100);
     cast(Spells::SLEEP1, {PLAIN, 0, 0.9999});
     EXPECT_FALSE(target.hasStatus(SLEEP));
-    EXPECT_EQ(view->texts, (Texts{{"RESIST: SLEEP\n", UnitView::BUFF}, {"IMMUNE: SLEEP\n", UnitView::BUFF}}));
+    EXPECT_EQ(view->texts, (Texts{{"RESIST: SLEEP\n", Unit_View::BUFF}, {"IMMUNE: SLEEP\n", Unit_View::BUFF}}));
 
     target.setStatusResist(SLEEP, 10);
     cast(Spells::SLEEP1, {PLAIN, 0, 9.6 / 99});
@@ -170,7 +170,7 @@ TEST_F(Hit, DamageWakesASleeperButAMissStillCastsItsStatus) {
     EXPECT_FALSE(target.hasStatus(SLEEP));
     cast(DB_Items::BSLEEP, {0, 0, PLAIN});
     EXPECT_TRUE(target.hasStatus(SLEEP));
-    EXPECT_EQ(view->texts.back(), RecordedView::Text("MISS", UnitView::HPLOSS));
+    EXPECT_EQ(view->texts.back(), RecordedView::Text("MISS", Unit_View::HPLOSS));
 
     target.addStatusEffect(SLEEP, PERMANENT);
     cast(Spells::ATTACK, {PLAIN, PLAIN, 0});
@@ -183,7 +183,7 @@ TEST_F(Hit, ItemsRestoreMPReviveCureAndTeach) {
     EXPECT_EQ(target.getMP(), 55);
     cast(DB_Items::MPOT4, {0});
     EXPECT_EQ(target.getMP(), 90);
-    EXPECT_EQ(view->texts, (Texts{{"500", UnitView::HPGAIN}, {"45", UnitView::MPGAIN}, {"500", UnitView::MPGAIN}}));
+    EXPECT_EQ(view->texts, (Texts{{"500", Unit_View::HPGAIN}, {"45", Unit_View::MPGAIN}, {"500", Unit_View::MPGAIN}}));
 
     target.dmgHP(5000);
     cast(DB_Items::REVIVE1, {0});
@@ -202,7 +202,7 @@ TEST_F(Hit, LifeIsDrainedOnlyWhileTheTargetIsOnScreen) {
     attacker.setHP(10);
     attacker.addStatusEffect(VAMPIRIC, PERMANENT);
     cast(Spells::M_DRAIN, {PLAIN, 0});
-    EXPECT_EQ(attackerView->texts, (Texts{{"20", UnitView::HPGAIN}, {"2", UnitView::HPGAIN}}));
+    EXPECT_EQ(attackerView->texts, (Texts{{"20", Unit_View::HPGAIN}, {"2", Unit_View::HPGAIN}}));
     EXPECT_EQ(view->shownHP, 180);
 
     view.reset();
@@ -224,5 +224,5 @@ TEST_F(Hit, AStealTakesTheRarestObjectThatTheDrawReaches) {
 
     EXPECT_EQ(feedback->objects, (std::vector<Game_Inventory>{{UPGRADE1, 4}, {COMPONENT1, 1}, {IPOISON, 1}}));
     EXPECT_EQ(feedback->messages, (std::vector<std::string>{"Steal Failed", "Steal Failed", "Nothing to Steal"}));
-    EXPECT_EQ(data().numInventory(UPGRADE1), 4);
+    EXPECT_EQ(party().numInventory(UPGRADE1), 4);
 }

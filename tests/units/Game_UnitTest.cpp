@@ -80,7 +80,7 @@ TEST(Game_Unit, PoisonTicksBeforeRegenerationAndCanKill) {
     unit.addStatusEffect(POISON, 10);
 
     unit.runStatusTickCounter();
-    EXPECT_EQ(view->texts, (std::vector<RecordedView::Text>{{"7", UnitView::HPLOSS}, {"5", UnitView::HPGAIN}}));
+    EXPECT_EQ(view->texts, (std::vector<RecordedView::Text>{{"7", Unit_View::HPLOSS}, {"5", Unit_View::HPGAIN}}));
     EXPECT_EQ(view->effects, (std::vector<std::string>{"ef_poison", "ef_Regen"}));
     EXPECT_EQ(view->shownHP, 7);
 

@@ -21,7 +21,7 @@ protected:
                         std::multiset<int>& contents) {
         if (!seen.insert(&cell).second)
             return;
-        contents.insert(data().getDungeonEnemyDataOn(cell.getX(), cell.getY()));
+        contents.insert(party().getDungeonEnemyDataOn(cell.getX(), cell.getY()));
         for (int dir = 0; dir < Game_DCell::NUM_DIRECTIONS; ++dir)
             if (cell.checkOpenGateOn(dir))
                 collect(floor, floor.getCellOnDir(cell, dir), seen, contents);
@@ -39,11 +39,11 @@ protected:
 };
 
 TEST_F(Dungeons, OnEveryFloorOfEverySeedTheEndAndEveryChestCanBeReached) {
-    data().addInventory({DB_Items::SP_G1, 1});
-    data().addInventory({DB_Items::SP_G2, 1});
+    party().addInventory({DB_Items::SP_G1, 1});
+    party().addInventory({DB_Items::SP_G2, 1});
     ASSERT_EQ(floors().size(), 109);
     for (int seed = 101; seed <= 199; ++seed) {
-        data().setRandomSeed(seed);
+        party().setRandomSeed(seed);
         for (const FloorRow& row : floors()) {
             const std::multiset<int> contents = contentsOf(row.dungeon, row.floor);
             for (const int chest : row.chests)
@@ -85,18 +85,18 @@ TEST_F(Dungeons, AFloorIsFilledFromItsRow) {
     using enum DB_Treasure::Id;
     EXPECT_EQ(contentsOf(CH1_RUINS1, 1), (std::multiset<int>{1, 2, 2, 2, 3, 3, TR_RUINS_1, TR_RUINS_2}));
     EXPECT_EQ(contentsOf(CH3_FORT1, 1), std::multiset<int>{5});
-    data().addInventory({DB_Items::SP_G1, 1});
+    party().addInventory({DB_Items::SP_G1, 1});
     EXPECT_EQ(contentsOf(CH3_FORT1, 1), (std::multiset<int>{5, TR_G_2}));
 
-    const auto before = data().getDungeonEnemyData();
+    const auto before = party().getDungeonEnemyData();
     generateDungeon(CH1_CAVE1, 2, false);
-    EXPECT_EQ(data().getDungeonEnemyData(), before);
+    EXPECT_EQ(party().getDungeonEnemyData(), before);
 }
 
 TEST_F(Dungeons, TheArenaHasItsOwnNameAndItsEventsTune) {
     EXPECT_EQ(generateDungeon(ARENA, 1, false)->getDungeonName(), "BATTLE ARENA");
     const auto event = std::make_shared<Game_Arena_Event>();
-    data().setArenaEvent(event);
+    party().setArenaEvent(event);
     EXPECT_EQ(getBattleMusic(ARENA), "musBattleNormal");
     event->setMusic("musBattleBoss");
     EXPECT_EQ(getBattleMusic(ARENA), "musBattleBoss");

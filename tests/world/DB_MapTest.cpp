@@ -1,6 +1,6 @@
 #include "world/DB_Map.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 
 #include <gtest/gtest.h>
 

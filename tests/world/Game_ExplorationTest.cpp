@@ -19,7 +19,7 @@ constexpr Point SOUTH = {368, 470};
 
 class Exploring : public FreshGame, protected Game_Exploration::Observer {
 protected:
-    Game_Exploration& enter(const DungeonSpot& spot, bool enData = true) {
+    Game_Exploration& enter(const Dungeon_Spot& spot, bool enData = true) {
         walk.emplace(spot, enData, static_cast<Observer&>(*this)).begin();
         return *walk;
     }
@@ -44,46 +44,46 @@ TEST_F(Exploring, DoorsLeadOneFloorUpOrDownOrOut) {
     enter({CH1_CAVE1, 2});
     EXPECT_EQ(walk->getHero().position(), (Point{368, 416}));
     head(NORTH);
-    EXPECT_EQ(walk->spot(), (DungeonSpot{CH1_CAVE1, 2, 0, 1, 368, 416}));
+    EXPECT_EQ(walk->spot(), (Dungeon_Spot{CH1_CAVE1, 2, 0, 1, 368, 416}));
     head(NORTH);
-    EXPECT_TRUE(data().getTreasure(DB_Treasure::TR_EVILCAVE_3));
+    EXPECT_TRUE(party().getTreasure(DB_Treasure::TR_EVILCAVE_3));
     while (!walk->isLeaving())
         head(NORTH);
-    EXPECT_EQ(walk->floorBeyondDoor(), (DungeonSpot{CH1_CAVE1, 3}));
+    EXPECT_EQ(walk->floorBeyondDoor(), (Dungeon_Spot{CH1_CAVE1, 3}));
 
     enter({CH1_CAVE1, 2});
-    EXPECT_EQ(data().getRoomExplored(), 3);
+    EXPECT_EQ(party().getRoomExplored(), 3);
     head(SOUTH);
     walk->update(SOUTH);
-    EXPECT_EQ(walk->floorBeyondDoor(), (DungeonSpot{CH1_CAVE1, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND}));
+    EXPECT_EQ(walk->floorBeyondDoor(), (Dungeon_Spot{CH1_CAVE1, 1, Dungeon_Spot::CELLEND, Dungeon_Spot::CELLEND}));
     EXPECT_EQ(leavings, 2);
 
     enter({CH3_SWAMP3});
-    EXPECT_EQ(data().getRoomExplored(), 1);
+    EXPECT_EQ(party().getRoomExplored(), 1);
     head(SOUTH);
     EXPECT_EQ(walk->exitState(), EXITMINUS);
     EXPECT_FALSE(walk->floorBeyondDoor());
 }
 
 TEST_F(Exploring, OnlyTheFarDoorEndsAQuestAndOnlyOneWithoutABoss) {
-    data().setMainQuest(DB_Events::MQ3_SWAMP3);
+    party().setMainQuest(DB_Events::MQ3_SWAMP3);
     enter({CH3_SWAMP3});
     head(SOUTH);
     walk->settleQuest();
-    EXPECT_EQ(data().getMainQuest(), DB_Events::MQ3_SWAMP3);
+    EXPECT_EQ(party().getMainQuest(), DB_Events::MQ3_SWAMP3);
 
-    enter({CH3_SWAMP3, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND});
+    enter({CH3_SWAMP3, 1, Dungeon_Spot::CELLEND, Dungeon_Spot::CELLEND});
     EXPECT_EQ(cutscenes, std::vector<std::string>{"CS_C3_EARTH1"});
     EXPECT_TRUE(walk->isPaused());
     walk->pauseGame(false);
     head(NORTH);
     walk->settleQuest();
-    EXPECT_EQ(data().getMainQuest(), DB_Events::MQ3_BRIDGE);
+    EXPECT_EQ(party().getMainQuest(), DB_Events::MQ3_BRIDGE);
 
-    data().setMainQuest(DB_Events::MQ1_FOREST1);
-    enter({CH1_FOREST1, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND}).leave(EXITPLUS);
+    party().setMainQuest(DB_Events::MQ1_FOREST1);
+    enter({CH1_FOREST1, 1, Dungeon_Spot::CELLEND, Dungeon_Spot::CELLEND}).leave(EXITPLUS);
     walk->settleQuest();
-    EXPECT_EQ(data().getMainQuest(), DB_Events::MQ1_FOREST1);
+    EXPECT_EQ(party().getMainQuest(), DB_Events::MQ1_FOREST1);
 }
 
 TEST_F(Exploring, AnEmptyRoomIsAmbushedThreeTimesInTenButNeverOnArrival) {
@@ -104,7 +104,7 @@ TEST_F(Exploring, ATouchAtTheEdgeFightsThisRoomsTroopAndNothingResumesTheRoom) {
         head(NORTH);
     } while (walk->getTroop().empty());
     const auto troop = walk->getTroop();
-    const DungeonSpot room = walk->spot();
+    const Dungeon_Spot room = walk->spot();
     const_cast<Game_DEnemy&>(walk->getEnemyArray().front()).goTo(368, 50);
     walk->getHero().goTo(368, 44);
     walk->update({});
@@ -122,7 +122,7 @@ TEST_F(Exploring, AHeroWhoFleesFromABandStandsClearOfIt) {
     const auto event = std::make_shared<Game_Arena_Event>();
     event->addEnemy(DB_Enemy::NORM1_1);
     event->addEnemy(DB_Enemy::NORM1_2);
-    data().setArenaEvent(event);
+    party().setArenaEvent(event);
     enter({ARENA});
     head(NORTH);
     head(NORTH);
@@ -136,8 +136,8 @@ TEST_F(Exploring, AHeroWhoFleesFromABandStandsClearOfIt) {
     EXPECT_EQ(walk->exitState(), EXITTOBATTLE);
 
     // An upright band, met from the west.
-    data().setSideQuest(DB_Events::SQ_G);
-    enter({SECRET1, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND, 274, 240});
+    party().setSideQuest(DB_Events::SQ_G);
+    enter({SECRET1, 1, Dungeon_Spot::CELLEND, Dungeon_Spot::CELLEND, 274, 240});
     EXPECT_EQ(walk->getHero().position(), (Point{264, 240}));
 }
 
@@ -150,8 +150,8 @@ TEST_F(Exploring, AChestPaysOnceAndALockedOneWaitsForTheKey) {
     EXPECT_EQ(guarded.runCheckPlayer(far), Answer::None);
     EXPECT_EQ(guarded.runCheckPlayer(near), Answer::Opened);
     EXPECT_EQ(Game_DTreasure(guarded.getTreasure()).runCheckPlayer(near), Answer::None);
-    EXPECT_EQ(data().numInventory(DB_Armors::DEF1, 1), 1);
-    EXPECT_EQ(data().numInventory(DB_Items::BOMB1), 5);
+    EXPECT_EQ(party().numInventory(DB_Armors::DEF1, 1), 1);
+    EXPECT_EQ(party().numInventory(DB_Items::BOMB1), 5);
     EXPECT_EQ(Game_System::getAchievementCount(DB_Achievements::ACH_LOCK), 1);
 
     Game_DTreasure locked(DB_Treasure::getTreasure(DB_Treasure::TR_CARD_BOP));
@@ -160,9 +160,9 @@ TEST_F(Exploring, AChestPaysOnceAndALockedOneWaitsForTheKey) {
         EXPECT_EQ(locked.runCheckPlayer(near), Answer::None);
         locked.runCheckPlayer(far);
     }
-    data().addInventory({DB_Items::Q_SKELETONKEY, 1});
+    party().addInventory({DB_Items::Q_SKELETONKEY, 1});
     EXPECT_EQ(locked.runCheckPlayer(near), Answer::Opened);
-    EXPECT_EQ(data().numInventory(DB_Items::Q_SKELETONKEY), 1);
+    EXPECT_EQ(party().numInventory(DB_Items::Q_SKELETONKEY), 1);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ constexpr Point mapArrows[] = {{400, 128}, {400, 320}, {304, 224}, {496, 224}};
 
 /// The arrow that begins the shortest way over open nodes.
 int arrowToward(int from, int to) {
-    const std::vector<bool>& isOpen = Game_System::Hero_Data->getMapNodes();
+    const std::vector<bool>& isOpen = party().getMapNodes();
     std::map<int, int> firstArrow = {{from, -1}};
     for (std::deque<int> open = {from}; !open.empty(); open.pop_front()) {
         const int node = open.front();

@@ -47,7 +47,7 @@ std::optional<std::vector<Place>> findWay(Place start, int stride, CanStep canSt
 }
 
 bool holdsGoal(const Game_Exploration& exploration, const Game_DCell& cell, Goal goal) {
-    const int content = Game_System::Hero_Data->getDungeonEnemyDataOn(cell.getX(), cell.getY());
+    const int content = party().getDungeonEnemyDataOn(cell.getX(), cell.getY());
     switch (goal) {
     case Goal::StartDoor: return cell == exploration.getDungeon().getStartCell();
     case Goal::EndDoor: return cell == exploration.getDungeon().getEndCell();
@@ -122,13 +122,13 @@ bool Explorer::walkTo(Goal goal) {
     if (!targetInRoom(exploration, goal))
         return false;
 
-    const std::size_t chestsBefore = Game_System::Hero_Data->getTreasureData().size();
+    const std::size_t chestsBefore = party().getTreasureData().size();
     std::optional<Game_DCell> room;
     std::deque<Place> way;
     Point lastSeen;
     for (int frame = 0; frame < MAX_FRAMES; ++frame) {
         const std::optional<Place> target = targetInRoom(exploration, goal);
-        const bool foundChest = goal == Goal::Chest && Game_System::Hero_Data->getTreasureData().size() > chestsBefore;
+        const bool foundChest = goal == Goal::Chest && party().getTreasureData().size() > chestsBefore;
         if (exploration.isPaused() || foundChest || !target) {
             myRig.release();
             return true;

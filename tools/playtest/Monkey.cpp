@@ -1,6 +1,6 @@
 #include "playtest/Monkey.h"
 
-#include "core/saves/SaveSlot.h"
+#include "core/saves/Save_Slot.h"
 #include "playtest/Adventurer.h"
 #include "playtest/Controls.h"
 
@@ -39,7 +39,7 @@ bool isSteeredAt(Point point) {
 Monkey::Monkey(Rig& rig) : myRig(rig), myDice(~static_cast<std::uint64_t>(rig.settings().seed + rig.frames())) {}
 
 void Monkey::enterGame() {
-    if (SaveSlot(SaveSlot::AUTOSAVE).getState() == SaveSlot::State::Good)
+    if (Save_Slot(Save_Slot::AUTOSAVE).getState() == Save_Slot::State::Good)
         Adventurer(myRig).loadAutosave();
     else
         Adventurer(myRig).clickOnTitle("NEW GAME");

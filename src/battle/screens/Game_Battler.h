@@ -3,7 +3,7 @@
 #include "battle/Battle_Voice.h"
 #include "runtime/display/Clip.h"
 #include "ui/Window_Text.h"
-#include "units/UnitView.h"
+#include "units/Unit_View.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +12,7 @@ class Game_Unit;
 
 /// One unit's body on the battle screen, with all that is drawn around it. It plays poses by label, and makes do
 /// with a fade or a box where the body has no such label.
-class Game_Battler : public Node, public UnitView {
+class Game_Battler : public Node, public Unit_View {
 public:
     struct Place {
         Point home;
@@ -78,7 +78,7 @@ private:
 
     Game_Unit& myUnit;
     /// What the unit's weak link watches. It owns nothing, and ends the link when the battler goes.
-    std::shared_ptr<UnitView> myLink{this, [](UnitView*) {}};
+    std::shared_ptr<Unit_View> myLink{this, [](Unit_View*) {}};
     Battle_Voice myVoice;
     Place myPlace;
     Rect myBodyBounds;

@@ -7,7 +7,7 @@
 #include "ui/Screens.h"
 #include "units/DB_Hero.h"
 #include "units/DB_Items.h"
-#include "world/DungeonSpot.h"
+#include "world/Dungeon_Spot.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ void Scene_Battle::showDefeatScreen(int goldLost) {
 
 void Scene_Battle::exitToDungeon() {
     const Encounter& at = myBattle.encounter();
-    const DungeonSpot spot{at.dungeon, at.floor, at.cellX, at.cellY, at.heroX, at.heroY};
+    const Dungeon_Spot spot{at.dungeon, at.floor, at.cellX, at.cellY, at.heroX, at.heroY};
     Game_System::sceneChange(*Screens::get().dungeon(spot, false));
 }
 

@@ -6,7 +6,7 @@
 #include "battle/screens/Window_Battle_Units.h"
 
 /// The screen of one fight. It runs a Battle and shows what that does, and leaves for the dungeon or the world map.
-class Scene_Battle : public Node, private BattleView {
+class Scene_Battle : public Node, private Battle_View {
 public:
     explicit Scene_Battle(const Encounter& encounter);
 

@@ -154,7 +154,7 @@ void Window_Battle_Action::createSpellFrame(Command kind) {
     if (kind == ITEM)
         return showList(make<Window_Object_Frame_Item>(help, FILTER, &dHero), true);
     if (kind == BOMB)
-        return showList(make<Window_Object_Frame>(Game_System::Hero_Data->getInvThrow(), help, FILTER, &dHero), true);
+        return showList(make<Window_Object_Frame>(party().getInvThrow(), help, FILTER, &dHero), true);
 
     Window_Object_Frame::List skills;
     for (const int id : dHero.getSpells())

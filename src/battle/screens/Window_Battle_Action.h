@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/Battle_Field.h"
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 #include "ui/Window_Selection.h"
 #include "units/Game_Spell.h"
 
@@ -52,7 +52,7 @@ private:
     Ref<Window_Selection> wCancel;
     Ref<Node> wObjectFrame;
     /// Cancel shares its place with the commands, and the lists lie over the targets.
-    DoubleClick myDoubleClick;
+    Double_Click myDoubleClick;
 
     Game_Spell mySpell;
     /// The id of the item that mySpell is, if it is one.

@@ -4,7 +4,7 @@
 #include "core/DB_Object.h"
 #include "core/Game_Feedback.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "core/party/Party_Roster.h"
 #include "minigames/pet/PetIds.h"
 #include "units/Game_Equipment.h"

@@ -2,7 +2,7 @@
 
 #include "core/AchievementIds.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "enemies/EnemyIds.h"
 

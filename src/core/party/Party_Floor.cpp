@@ -1,6 +1,6 @@
 #include "core/party/Party_Floor.h"
 
-#include "core/ParkMiller.h"
+#include "core/Park_Miller.h"
 #include "runtime/Random.h"
 #include "world/Game_Dungeon.h"
 
@@ -17,7 +17,7 @@ void Party_Floor::generateDungeonEnemyData(const Game_Dungeon& floor, int e1, in
                                            const std::vector<int>& treasures) {
     dungeonEnemyData.assign(floor.getRW(), std::vector<int>(floor.getRH(), ROOM_EMPTY));
 
-    ParkMiller seeded(randomSeed * (floor.getTile() + 1));
+    Park_Miller seeded(randomSeed * (floor.getTile() + 1));
     for (const int chest : treasures)
         place(floor, chest, [&seeded](int count) { return seeded.nextIntRange(0, count - 1); });
 

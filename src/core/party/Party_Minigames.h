@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 #include "ui/Window_Base.h"
 
 class Window_Menu_Load;
@@ -31,6 +31,6 @@ private:
 
     Ref<Node> mcSplash;
     /// Clicking the splash away twice must not start a new game, which would replace the autosave.
-    DoubleClick mySkip;
+    Double_Click mySkip;
     Ref<Window_Menu_Load> wLoad;
 };

@@ -1,6 +1,6 @@
 #include "core/screens/Window_Menu_Save_Slot.h"
 
-#include "core/saves/SaveSlot.h"
+#include "core/saves/Save_Slot.h"
 #include "runtime/display/Picture.h"
 #include "ui/Window_Text.h"
 #include "units/DB_Hero.h"
@@ -37,21 +37,21 @@ Window_Menu_Save_Slot::Window_Menu_Save_Slot(int slot) : mcBG(add<Clip>("fMenuSa
     turnOff();
     add<Window_Text>("[" + nameOf(slot) + "]", TITLE.x, TITLE.y);
 
-    const SaveSlot contents(slot);
+    const Save_Slot contents(slot);
     switch (contents.getState()) {
-    case SaveSlot::State::Good: setupButton(contents); break;
-    case SaveSlot::State::Empty: add<Window_Text>("EMPTY", NOTICE, Window_Text::DOUBLECENTER); break;
-    case SaveSlot::State::Damaged:
+    case Save_Slot::State::Good: setupButton(contents); break;
+    case Save_Slot::State::Empty: add<Window_Text>("EMPTY", NOTICE, Window_Text::DOUBLECENTER); break;
+    case Save_Slot::State::Damaged:
         add<Window_Text>("DAMAGED", NOTICE, Window_Text::DOUBLECENTER)->colour = DAMAGED_COLOUR;
         break;
     }
 }
 
 std::string Window_Menu_Save_Slot::nameOf(int slot) {
-    return slot == SaveSlot::AUTOSAVE ? "AUTOSAVE" : "SAVE FILE " + std::to_string(slot - 1);
+    return slot == Save_Slot::AUTOSAVE ? "AUTOSAVE" : "SAVE FILE " + std::to_string(slot - 1);
 }
 
-void Window_Menu_Save_Slot::setupButton(const SaveSlot& contents) {
+void Window_Menu_Save_Slot::setupButton(const Save_Slot& contents) {
     double portraitX = FIRST_PORTRAIT.x;
     for (const int hero : contents.getParty()) {
         add<Picture>(DB_Hero::getHeroPortrait(hero), portraitX, FIRST_PORTRAIT.y);

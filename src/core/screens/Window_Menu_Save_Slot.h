@@ -2,7 +2,7 @@
 
 #include "runtime/display/Clip.h"
 
-class SaveSlot;
+class Save_Slot;
 
 /// The card that shows what one save slot holds: its party, date and chapter, or that it is empty or damaged.
 class Window_Menu_Save_Slot : public Node {
@@ -16,7 +16,7 @@ public:
     void turnOff() { mcBG->gotoAndStop("disabled"); }
 
 private:
-    void setupButton(const SaveSlot& contents);
+    void setupButton(const Save_Slot& contents);
 
     Ref<Clip> mcBG;
 };

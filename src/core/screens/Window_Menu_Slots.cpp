@@ -1,7 +1,7 @@
 #include "core/screens/Window_Menu_Slots.h"
 
 #include "core/Game_System.h"
-#include "core/saves/SaveSlot.h"
+#include "core/saves/Save_Slot.h"
 #include "core/screens/Window_Menu_Save_Slot.h"
 
 namespace {
@@ -22,11 +22,11 @@ Window_Menu_Slots::Window_Menu_Slots(std::string_view title, bool offersAutosave
 
 void Window_Menu_Slots::buildSaveButtons() {
     layerCards->removeAllChildren();
-    for (int slot = 1; slot <= SaveSlot::NUM_SLOTS; ++slot) {
+    for (int slot = 1; slot <= Save_Slot::NUM_SLOTS; ++slot) {
         const auto card = layerCards->add<Window_Menu_Save_Slot>(slot);
         const auto [row, column] = std::div(slot - 1, COLUMNS);
         card->moveTo(FIRST_CARD + Point{column * CARD_PITCH.x, row * CARD_PITCH.y});
-        if (slot == SaveSlot::AUTOSAVE && !bAutosave) {
+        if (slot == Save_Slot::AUTOSAVE && !bAutosave) {
             card->alpha = LOCKED_ALPHA;
             card->handCursor = false;
         } else {

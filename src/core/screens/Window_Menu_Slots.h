@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 #include "ui/Window_Menu_Background.h"
 #include "ui/Window_Prompt.h"
 
@@ -28,5 +28,5 @@ private:
     Ref<Node> layerCards;
     Ref<Window_Prompt> wPrompt;
     /// YES appears over a card, and a card lies under it: a slip of the finger must not overwrite a game.
-    DoubleClick myDoubleClick;
+    Double_Click myDoubleClick;
 };

@@ -81,4 +81,4 @@ constexpr EnemyRow rows[] = {
 
 } // namespace
 
-constexpr EnemyTable DB_Enemy_CH1{.rows = rows, .chapter = 1, .key = 11, .hardKey = 61};
+constexpr Enemy_Table DB_Enemy_CH1{.rows = rows, .chapter = 1, .key = 11, .hardKey = 61};

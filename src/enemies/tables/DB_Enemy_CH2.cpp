@@ -89,4 +89,4 @@ constexpr EnemyRow rows[] = {
 
 } // namespace
 
-constexpr EnemyTable DB_Enemy_CH2{.rows = rows, .chapter = 2, .key = 21, .hardKey = 64};
+constexpr Enemy_Table DB_Enemy_CH2{.rows = rows, .chapter = 2, .key = 21, .hardKey = 64};

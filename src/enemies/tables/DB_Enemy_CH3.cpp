@@ -77,4 +77,4 @@ constexpr EnemyRow rows[] = {
 
 } // namespace
 
-constexpr EnemyTable DB_Enemy_CH3{.rows = rows, .chapter = 3, .key = 31, .hardKey = 66};
+constexpr Enemy_Table DB_Enemy_CH3{.rows = rows, .chapter = 3, .key = 31, .hardKey = 66};

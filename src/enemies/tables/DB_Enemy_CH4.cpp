@@ -100,4 +100,4 @@ constexpr EnemyRow rows[] = {
 
 } // namespace
 
-constexpr EnemyTable DB_Enemy_CH4{.rows = rows, .chapter = 4, .key = 41, .hardKey = 68};
+constexpr Enemy_Table DB_Enemy_CH4{.rows = rows, .chapter = 4, .key = 41, .hardKey = 68};

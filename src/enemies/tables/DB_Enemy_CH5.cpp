@@ -109,4 +109,4 @@ constexpr EnemyRow rows[] = {
 
 } // namespace
 
-constexpr EnemyTable DB_Enemy_CH5{.rows = rows, .chapter = 5, .key = 51, .hardKey = 68};
+constexpr Enemy_Table DB_Enemy_CH5{.rows = rows, .chapter = 5, .key = 51, .hardKey = 68};

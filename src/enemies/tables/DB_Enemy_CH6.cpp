@@ -194,4 +194,4 @@ constexpr EnemyRow rows[] = {
 
 } // namespace
 
-constexpr EnemyTable DB_Enemy_CH6{.rows = rows};
+constexpr Enemy_Table DB_Enemy_CH6{.rows = rows};

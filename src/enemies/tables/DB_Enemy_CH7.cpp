@@ -49,4 +49,4 @@ constexpr EnemyRow rows[] = {
 
 } // namespace
 
-constexpr EnemyTable DB_Enemy_CH7{.rows = rows};
+constexpr Enemy_Table DB_Enemy_CH7{.rows = rows};

@@ -84,4 +84,4 @@ constexpr EnemyRow rows[] = {
 
 } // namespace
 
-constexpr EnemyTable DB_Enemy_EX{.rows = rows};
+constexpr Enemy_Table DB_Enemy_EX{.rows = rows};

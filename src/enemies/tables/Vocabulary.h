@@ -2,7 +2,7 @@
 
 #include "core/ObjectIds.h"
 #include "enemies/EnemyIds.h"
-#include "enemies/tables/EnemyTable.h"
+#include "enemies/tables/Enemy_Table.h"
 #include "minigames/cards/CardIds.h"
 #include "units/ArmorIds.h"
 #include "units/ElementIds.h"

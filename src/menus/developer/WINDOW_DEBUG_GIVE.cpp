@@ -3,7 +3,7 @@
 #include "core/DB_Object.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "menus/developer/QuestSimulation.h"
+#include "menus/developer/Quest_Simulation.h"
 #include "menus/developer/Window_Field.h"
 #include "town/DB_Events.h"
 #include "ui/Game_Object_Float.h"
@@ -47,10 +47,6 @@ constexpr int FIELD_DIGITS = 5;
 
 constexpr Rect STATUS = {400, 64, 332, 346};
 constexpr Point STATUS_LINE = {220, 15};
-
-Game_Hero_Data& party() {
-    return *Game_System::Hero_Data;
-}
 
 Point cellAt(int column, int row) {
     return GRID + Point{CELL * column, CELL * row};
@@ -107,9 +103,9 @@ void WINDOW_DEBUG_GIVE::createButtons() {
     addCommand(*this, "GIVE LEVEL", 0, 3, runLEVEL);
     addCommand(*this, "GIVE", 0, 4, [this] { runGIVE(); });
     addCommand(*this, "GIVE ACH", 0, 5, [this] { Game_System::addAchievement(txtAchievement->number()); });
-    addCommand(*this, "SIM QUEST", 1, 0, [this] { simulate(QuestSimulation::simQuest); });
+    addCommand(*this, "SIM QUEST", 1, 0, [this] { simulate(Quest_Simulation::simQuest); });
     addCommand(*this, "SIM DUNGEON", 1, 1,
-               [this] { simulate([this] { return QuestSimulation::simDungeon(myNode); }); });
+               [this] { simulate([this] { return Quest_Simulation::simDungeon(myNode); }); });
     for (int i = 0; i < std::ssize(presets); ++i)
         addCommand(*this, "CH" + std::to_string(i + 1), PRESET_COLUMN + i / PRESETS_PER_COLUMN, i % PRESETS_PER_COLUMN,
                    [i] { applyPreset(presets[i]); });

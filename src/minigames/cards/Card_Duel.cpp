@@ -44,7 +44,7 @@ Card_Duel::Side::Side(const std::vector<int>& deck)
 }
 
 Card_Duel::Card_Duel(Game_Card_Opponent opponent)
-    : mOp(std::move(opponent)), myPlayer(Game_System::Hero_Data->getDeck()), myRival(mOp.mDeck) {}
+    : mOp(std::move(opponent)), myPlayer(party().getDeck()), myRival(mOp.mDeck) {}
 
 void Card_Duel::startRound() {
     ++mTurn;
@@ -81,11 +81,11 @@ Card_Duel::Outcome Card_Duel::outcome() const {
 }
 
 void Card_Duel::takePrize(int slot) const {
-    Game_System::Hero_Data->addInventory({mOp.mDeck.at(slot), 1});
+    party().addInventory({mOp.mDeck.at(slot), 1});
 }
 
 int Card_Duel::forfeitCard() {
     const int slot = Random::below(DB_Card::NUM_CARDS);
-    Game_System::Hero_Data->insertDeck(DB_Card::NO_CARD, slot);
+    party().insertDeck(DB_Card::NO_CARD, slot);
     return slot;
 }

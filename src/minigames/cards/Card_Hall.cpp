@@ -4,7 +4,7 @@
 #include "core/Game_Feedback.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/cards/DB_Card.h"
 #include "minigames/cards/OpponentIds.h"
 #include "town/QuestIds.h"
@@ -82,16 +82,12 @@ constexpr MasterReward masterRewards[] = {
     {.id = DB_Card_Opponent::DUZERAZ, .armour = DB_Armors::FULLDEF1, .achievement = ACH_CARDDUZERAZ},
 };
 
-Game_Hero_Data& data() {
-    return *Game_System::Hero_Data;
-}
-
 void sortBag() {
-    data().sortInventory(DB_Object::tCARD, Party_Bags::SORT_CAT);
+    party().sortInventory(DB_Object::tCARD, Party_Bags::SORT_CAT);
 }
 
 void give(Game_Inventory reward, Point at) {
-    data().addInventory(reward);
+    party().addInventory(reward);
     Game_System::feedback()->floatObject(reward.id, reward.level, at);
 }
 
@@ -109,12 +105,12 @@ void payFirstWin(int opponent) {
 } // namespace
 
 bool welcome() {
-    if (data().isHelp(DB_Events::TUT_CARD))
+    if (party().isHelp(DB_Events::TUT_CARD))
         return false;
     for (const int card : starterCards)
-        data().addInventory({card, 1});
+        party().addInventory({card, 1});
     sortBag();
-    data().addHelp(DB_Events::TUT_CARD);
+    party().addHelp(DB_Events::TUT_CARD);
     return true;
 }
 
@@ -123,11 +119,11 @@ std::string_view rankName(int rank) {
 }
 
 bool isRankShown(int rank) {
-    return rank == D1 || data().isQuestComplete(ranks[rank].after);
+    return rank == D1 || party().isQuestComplete(ranks[rank].after);
 }
 
 bool isRankOpen(int rank) {
-    return rank == D1 || data().getCardStatusOn(rank - 1) >= NUM_WIN;
+    return rank == D1 || party().getCardStatusOn(rank - 1) >= NUM_WIN;
 }
 
 int currentRank() {
@@ -138,32 +134,32 @@ int currentRank() {
 }
 
 bool isDeckValid() {
-    return !hasId(data().getDeck(), NO_CARD);
+    return !hasId(party().getDeck(), NO_CARD);
 }
 
 void putInDeck(int card, int slot) {
-    if (const int replaced = data().getDeckIndex(slot); replaced != NO_CARD)
-        data().addInventory({replaced, 1});
-    data().addInventory({card, -1});
-    data().insertDeck(card, slot);
+    if (const int replaced = party().getDeckIndex(slot); replaced != NO_CARD)
+        party().addInventory({replaced, 1});
+    party().addInventory({card, -1});
+    party().insertDeck(card, slot);
 }
 
 std::vector<Game_Inventory> collection(int tier) {
     sortBag();
-    std::vector<Game_Inventory> stacks(data().getInvCard().rbegin(), data().getInvCard().rend());
+    std::vector<Game_Inventory> stacks(party().getInvCard().rbegin(), party().getInvCard().rend());
     if (tier != 0)
         std::erase_if(stacks, [ofTier = cardsOfTier(tier)](Game_Inventory stack) { return !hasId(ofTier, stack.id); });
     return stacks;
 }
 
 void bookWin(int rank, int opponent) {
-    data().addCardStatusOn(rank);
-    if (data().getCardStatusOn(rank) == NUM_WIN) {
+    party().addCardStatusOn(rank);
+    if (party().getCardStatusOn(rank) == NUM_WIN) {
         Game_System::addAchievement(ranks[rank].achievement);
         give(RANK_BONUS, BELOW);
     }
-    if (!data().isCardEvent(opponent)) {
-        data().addCardEvent(opponent);
+    if (!party().isCardEvent(opponent)) {
+        party().addCardEvent(opponent);
         payFirstWin(opponent);
     }
 }

@@ -1,6 +1,6 @@
 #include "minigames/cards/DB_Card.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "core/ObjectIds.h"
 #include "enemies/EnemyIds.h"
 #include "units/DB_Hero.h"

@@ -3,7 +3,7 @@
 #include "core/DB_Data.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/cards/DB_Card.h"
 #include "minigames/cards/Game_Card_Event.h"
 #include "runtime/Random.h"
@@ -103,7 +103,7 @@ Deck deckOf(int id) {
 int topRankOpponent() {
     for (const int id : Game_Card_Event::allEvents()) {
         // The Card Master has no card whose loss would send him away, so one defeat does.
-        const bool retired = id == DUZERAZ && Game_System::Hero_Data->isCardEvent(id);
+        const bool retired = id == DUZERAZ && party().isCardEvent(id);
         if (!retired && Game_Card_Event::isEventValid(id))
             return id;
     }
@@ -151,14 +151,12 @@ Game_Card_Opponent buildOpponent(int id) {
 }
 
 bool haveCard(int id) {
-    const Game_Hero_Data& data = *Game_System::Hero_Data;
-    return hasId(data.getDeck(), id) || data.numInventory(id) > 0;
+    return hasId(party().getDeck(), id) || party().numInventory(id) > 0;
 }
 
 bool superDeck() {
     const Deck topTier = cardsOfTier(T6);
-    return std::ranges::all_of(Game_System::Hero_Data->getDeck(),
-                               [&topTier](int id) { return hasId(topTier, id) && !isKing(id); });
+    return std::ranges::all_of(party().getDeck(), [&topTier](int id) { return hasId(topTier, id) && !isKing(id); });
 }
 
 } // namespace DB_Card_Opponent

@@ -2,7 +2,7 @@
 
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/cards/OpponentIds.h"
 
 #include <array>
@@ -57,8 +57,7 @@ std::optional<Game_Card_Event> Game_Card_Event::getEvent(int id) {
 }
 
 bool Game_Card_Event::isEventValid(int id) {
-    const Game_Hero_Data& data = *Game_System::Hero_Data;
     const auto event = getEvent(id);
-    return event && data.numInventory(event->cardID) == 0 &&
-           std::ranges::all_of(event->preq, [&data](int card) { return hasId(data.getDeck(), card); });
+    return event && party().numInventory(event->cardID) == 0 &&
+           std::ranges::all_of(event->preq, [&data](int card) { return hasId(party().getDeck(), card); });
 }

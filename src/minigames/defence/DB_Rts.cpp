@@ -1,7 +1,7 @@
 #include "minigames/defence/DB_Rts.h"
 
 #include "core/DB_Data.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/defence/units/Game_Rts_Projectile.h"
 
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "core/DB_Data.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "enemies/DB_Enemy_Common.h"
 #include "minigames/defence/RtsIds.h"
 #include "units/ArmorIds.h"
@@ -73,7 +73,7 @@ std::vector<Game_Inventory> drawRepeatRewards() {
 std::vector<int> grantedByHeld(std::span<const ItemRow> items) {
     std::vector<int> ids;
     for (const ItemRow& item : items)
-        if (Game_System::Hero_Data->numInventory(item.id) > 0)
+        if (party().numInventory(item.id) > 0)
             ids.push_back(item.grants);
     return ids;
 }

@@ -1,6 +1,6 @@
 #include "minigames/defence/DB_Rts.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 
 namespace DB_Rts {
 namespace {

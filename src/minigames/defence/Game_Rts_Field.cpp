@@ -1,6 +1,6 @@
 #include "minigames/defence/Game_Rts_Field.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/defence/DB_Rts.h"
 
 #include <algorithm>

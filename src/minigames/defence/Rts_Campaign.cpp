@@ -3,20 +3,12 @@
 #include "core/AchievementIds.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/defence/DB_Rts_CS.h"
 #include "minigames/defence/RtsIds.h"
 #include "units/ItemIds.h"
 
 namespace Rts_Campaign {
-namespace {
-
-Game_Hero_Data& party() {
-    return *Game_System::Hero_Data;
-}
-
-} // namespace
-
 bool welcome() {
     if (party().numInventory(DB_Items::RTS_WAR) > 0)
         return false;

@@ -1,6 +1,6 @@
 #include "minigames/fishing/DB_Fish.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/pet/PetIds.h"
 #include "units/ItemIds.h"
 

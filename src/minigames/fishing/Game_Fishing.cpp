@@ -25,7 +25,7 @@ constexpr double POWER_LEEWAY = 12.5;
 constexpr int SNAP_TIME = 30;
 
 bool caught(int rare) {
-    return hasId(Game_System::Hero_Data->getArrFish(), rare);
+    return hasId(party().getArrFish(), rare);
 }
 
 } // namespace
@@ -113,11 +113,11 @@ Game_Fishing::Outcome Game_Fishing::fight() {
 }
 
 void Game_Fishing::land() {
-    Game_System::Hero_Data->addInventory({myFish->fish, 1});
+    party().addInventory({myFish->fish, 1});
     rareRate += rareBoost ? DB_Fish::RAREPLUSBOOST : DB_Fish::RAREPLUS;
     if (rareMode) {
         rareRate = DB_Fish::RAREINIT;
-        Game_System::Hero_Data->addFish(myFish->id);
+        party().addFish(myFish->id);
         std::erase(arrRareFish, myFish->id);
         Game_System::addAchievement(DB_Achievements::ACH_FISH);
     }

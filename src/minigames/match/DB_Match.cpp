@@ -2,7 +2,7 @@
 
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/match/Game_DefEnemy.h"
 #include "town/DB_Events.h"
 
@@ -79,7 +79,7 @@ const LevelRow& rowOf(int level) {
 }
 
 Game_Quest sideQuest() {
-    return DB_Events::getQuest(Game_System::Hero_Data->getSideQuest());
+    return DB_Events::getQuest(party().getSideQuest());
 }
 
 } // namespace
@@ -143,8 +143,8 @@ std::vector<Game_Inventory> claimRewards(int node) {
         return {};
     const Game_Quest quest = sideQuest();
     for (const Game_Inventory reward : quest.getRewards())
-        Game_System::Hero_Data->addInventory(reward);
-    Game_System::Hero_Data->progressSideQuest(quest.id, quest.nextId);
+        party().addInventory(reward);
+    party().progressSideQuest(quest.id, quest.nextId);
     return quest.getRewards();
 }
 

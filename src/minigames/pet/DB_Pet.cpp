@@ -43,7 +43,7 @@ int numberOf(int id) {
 
 std::vector<int> foundParts(Slot slot) {
     std::vector<int> numbers;
-    for (const Game_Inventory part : Game_System::Hero_Data->getInvPet())
+    for (const Game_Inventory part : party().getInvPet())
         if (slotOf(part.id) == slot)
             numbers.push_back(numberOf(part.id));
     return numbers;
@@ -77,7 +77,7 @@ Game_Object getItem(int id) {
 
 void initPetItems() {
     for (const int id : {BODY0, EYES0, MOUTH0, HAT0, HAND0, BODY1, EYES1, MOUTH1, HAT1, HAND1})
-        Game_System::Hero_Data->addInventory({id, 1});
+        party().addInventory({id, 1});
 }
 
 std::vector<int> body() {
@@ -108,7 +108,7 @@ std::vector<int> ownedParts(Slot slot) {
 }
 
 int getPetLevel() {
-    const auto owned = std::ssize(Game_System::Hero_Data->getInvPet());
+    const auto owned = std::ssize(party().getInvPet());
     return static_cast<int>(std::ranges::count_if(levels, [&](const LevelRow& row) { return owned >= row.parts; }));
 }
 

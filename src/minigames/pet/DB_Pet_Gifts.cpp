@@ -63,9 +63,9 @@ Game_Inventory rollGift(int level) {
 } // namespace
 
 Game_Inventory collectGift() {
-    Game_System::Hero_Data->itemCollectOne();
+    party().itemCollectOne();
     const Game_Inventory gift = rollGift(getPetLevel());
-    Game_System::Hero_Data->addInventory(gift);
+    party().addInventory(gift);
     return gift;
 }
 

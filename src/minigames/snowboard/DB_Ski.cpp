@@ -3,7 +3,7 @@
 #include "core/AchievementIds.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "units/ItemIds.h"
 
 #include <cassert>
@@ -77,8 +77,7 @@ std::string_view getMedal(int medal) {
 }
 
 Result recordRun(int track, int time) {
-    Game_Hero_Data& data = *Game_System::Hero_Data;
-    const int best = data.getArrSkiTrack(track);
+    const int best = party().getArrSkiTrack(track);
     if (best != 0 && best <= time)
         return {};
 
@@ -86,11 +85,11 @@ Result recordRun(int track, int time) {
     result.medal = medalFor(track, time);
     if (result.medal == GOLD && medalFor(track, best) != GOLD) {
         result.reward = getReward(track);
-        data.addInventory({getReward(track), 1});
+        party().addInventory({getReward(track), 1});
     }
     if (result.medal == GOLD && track == NUM_TRACK)
         Game_System::addAchievement(DB_Achievements::ACH_SKI);
-    data.setArrSkiTrack(track, time);
+    party().setArrSkiTrack(track, time);
     return result;
 }
 

@@ -6,7 +6,7 @@
 #include "town/screens/Scene_Town.h"
 #include "town/screens/Window_Arena.h"
 #include "ui/Screens.h"
-#include "world/DungeonSpot.h"
+#include "world/Dungeon_Spot.h"
 
 Scene_Arena::Scene_Arena(Scene_Town& town) : sTown(town) {
     add<Window_Arena>(*this);
@@ -15,6 +15,6 @@ Scene_Arena::Scene_Arena(Scene_Town& town) : sTown(town) {
 void Scene_Arena::runBattle(const Game_Arena_Event& event) {
     sTown.destroy();
     // The dungeon takes its troop from the event, and the battle its tune.
-    Game_System::Hero_Data->setArenaEvent(std::make_shared<Game_Arena_Event>(event));
-    Game_System::sceneChange(*Screens::get().dungeon(DungeonSpot{.dungeon = DB_Map::ARENA}, true));
+    party().setArenaEvent(std::make_shared<Game_Arena_Event>(event));
+    Game_System::sceneChange(*Screens::get().dungeon(Dungeon_Spot{.dungeon = DB_Map::ARENA}, true));
 }

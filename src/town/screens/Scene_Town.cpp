@@ -30,7 +30,7 @@ constexpr Point CARDS = {400, 256};
 constexpr Point GIFT_ON_BUTTON = {148, 15};
 
 bool hasPet() {
-    return Game_System::Hero_Data->isQuestComplete(DB_Events::SQ_SMALLTOWN1);
+    return party().isQuestComplete(DB_Events::SQ_SMALLTOWN1);
 }
 
 } // namespace
@@ -103,8 +103,8 @@ void Scene_Town::createPetButton() {
 
 void Scene_Town::refreshGiftIcon() {
     if (hasPet())
-        Game_System::Hero_Data->refreshExItemCollectNum();
-    sprIconGift->visible = hasPet() && Game_System::Hero_Data->getExItemCollectNum() > 0;
+        party().refreshExItemCollectNum();
+    sprIconGift->visible = hasPet() && party().getExItemCollectNum() > 0;
 }
 
 void Scene_Town::playTownMusic() const {
@@ -112,10 +112,10 @@ void Scene_Town::playTownMusic() const {
 }
 
 void Scene_Town::checkQuest() {
-    const Game_Quest quest = DB_Events::getQuest(Game_System::Hero_Data->getMainQuest());
+    const Game_Quest quest = DB_Events::getQuest(party().getMainQuest());
     if (quest.nodeToId != myID)
         return;
-    Game_System::Hero_Data->progressMainQuest(quest.id, quest.nextId);
+    party().progressMainQuest(quest.id, quest.nextId);
     if (!quest.cIntro.empty())
         addChild(*Screens::get().cutscene(quest.cIntro));
 }
@@ -133,7 +133,7 @@ void Scene_Town::runMenu(int entry) {
 void Scene_Town::runInn() {
     if (!Town_Services::canAffordInn())
         return wFrame->say("Not enough GOLD!");
-    const int gold = Game_System::Hero_Data->getGold();
+    const int gold = party().getGold();
     add<Window_Prompt_Modal>("Take a rest?\nInn costs " + std::to_string(INN_FEE) +
                                  " G.\n Current Gold: " + std::to_string(gold) + " G.",
                              [this] { sleep(); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Game_Inventory.h"
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 #include "ui/Window_Base.h"
 
 class Window_Number;
@@ -29,7 +29,7 @@ private:
 
     Mode myMode;
     /// Begins with a sale that hands the selection on to something else.
-    DoubleClick mySellOut;
+    Double_Click mySellOut;
     Ref<Window_Town_Frame> wFrame;
     Ref<Window_Stats> wStats;
     Ref<Window_Object_Frame_Tabs> wObjects;

@@ -49,7 +49,7 @@ std::string nameWithAmount(Game_Inventory pair) {
 std::string describeRequirements(const Game_Alchemy& recipe) {
     std::string text = "REQUIREMENTS:\n";
     for (const Game_Inventory need : recipe.getRequirements()) {
-        const int held = Game_System::Hero_Data->numInventory(need.id, need.level);
+        const int held = party().numInventory(need.id, need.level);
         text += "\n" + nameWithAmount(need) + "   [bag: " + std::to_string(held) + "]";
     }
     return text;
@@ -138,7 +138,7 @@ void Window_Town_Alchemy::listPieces() {
     wFrame->say("Dismantle an equipment from your inventory to salvage for parts.");
     layerTab->add<Picture>("alchemy-bench");
 
-    wObjectFrame = layerTab->add<Window_Object_Frame>(Game_System::Hero_Data->getInvEquip(), wFrame->getHelpText());
+    wObjectFrame = layerTab->add<Window_Object_Frame>(party().getInvEquip(), wFrame->getHelpText());
     wObjectFrame->moveTo(PIECES);
     listen(*wObjectFrame, Game_Event::SELECTION_CLICKED, [this] { showPiece(wObjectFrame->getObject().value()); });
 }
@@ -159,5 +159,5 @@ void Window_Town_Alchemy::dismantle(Game_Inventory piece) {
         return wFrame->refuse(Window_Town_Frame::BAG_FULL);
     fDetails->removeAllChildren();
     wObjectFrame->loseObjectFocus();
-    wObjectFrame->refreshArray(Game_System::Hero_Data->getInvEquip());
+    wObjectFrame->refreshArray(party().getInvEquip());
 }

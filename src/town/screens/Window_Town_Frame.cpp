@@ -33,5 +33,5 @@ void Window_Town_Frame::refuse(std::string_view message) {
 
 void Window_Town_Frame::showGold() {
     Window_Text& purse = getGoldText() ? *getGoldText() : createGoldText();
-    purse.setText(std::to_string(Game_System::Hero_Data->getGold()));
+    purse.setText(std::to_string(party().getGold()));
 }

@@ -96,7 +96,7 @@ void Window_Town_Quest::addRewards(const Game_Quest& quest) {
 
 void Window_Town_Quest::addOptions() {
     listen(*makeButton("Accept", ACCEPT.x, ACCEPT.y), Pointer::Click, [this] {
-        Game_System::Hero_Data->setSideQuest(myQuest);
+        party().setSideQuest(myQuest);
         close();
     });
     listen(*makeButton("Decline", DECLINE.x, DECLINE.y), Pointer::Click, [this] {

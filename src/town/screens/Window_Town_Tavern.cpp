@@ -34,7 +34,7 @@ constexpr double HEADING_Y = 98;
 constexpr Rect HEADING_TEXT = {-80, -18, 160, 32};
 
 bool isCurrent(int quest) {
-    return quest == Game_System::Hero_Data->getSideQuest();
+    return quest == party().getSideQuest();
 }
 
 Ref<Window_Button> jobButton(const Game_Quest& quest) {

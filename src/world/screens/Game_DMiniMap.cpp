@@ -45,7 +45,6 @@ void Game_DMiniMap::refreshLargeMM(const Game_Exploration& exploration) {
 }
 
 void Game_DMiniMap::createMap(const Game_Exploration& exploration, int reach) {
-    const Game_Hero_Data& party = *Game_System::Hero_Data;
     const Game_Dungeon& floor = exploration.getDungeon();
     const Game_DCell& here = exploration.getCell();
     const bool explored = Game_Hero_Data::isExplored(exploration.getDungeonNum(), exploration.getFloorNum());
@@ -55,7 +54,7 @@ void Game_DMiniMap::createMap(const Game_Exploration& exploration, int reach) {
             const Game_DCell& cell = floor.getCell(column, row);
             const int across = column - here.getX();
             const int down = row - here.getY();
-            const bool isKnown = party.getDungeonMapDataOn(column, row) || (explored && cell.getFlag());
+            const bool isKnown = party().getDungeonMapDataOn(column, row) || (explored && cell.getFlag());
             if (isKnown && std::abs(across) <= reach && std::abs(down) <= reach)
                 addRoom(cell, iconOf(cell, floor, cell == here), {CENTRE + across * PITCH, CENTRE + down * PITCH});
         }

@@ -7,7 +7,7 @@
 #include "ui/Screens.h"
 #include "ui/Window_Prompt.h"
 #include "world/DB_Dungeon.h"
-#include "world/screens/DungeonView.h"
+#include "world/screens/Dungeon_View.h"
 #include "world/screens/Game_DMiniMap.h"
 #include "world/screens/Game_DTitle.h"
 #include "world/screens/Window_DungeonUI.h"
@@ -23,10 +23,10 @@ constexpr Point ITEM_OFFSET = {-96, -32};
 
 } // namespace
 
-Scene_Dungeon::Scene_Dungeon(const DungeonSpot& spot, bool enData) : myExploration(spot, enData, *this) {
+Scene_Dungeon::Scene_Dungeon(const Dungeon_Spot& spot, bool enData) : myExploration(spot, enData, *this) {
     // Wherever the camera has moved the room, a press that no button takes is meant for it.
     const auto ground = add<Clip>("mcDungeonCover");
-    layerGame = add<DungeonView>(myExploration);
+    layerGame = add<Dungeon_View>(myExploration);
     createInterface();
 
     playMusic();
@@ -71,7 +71,7 @@ void Scene_Dungeon::playMusic() const {
     if (tune.empty())
         Game_System::stopMusic();
     else
-        Game_System::playMusic(tune, false, Game_System::Hero_Data->getDungeonMusicTime());
+        Game_System::playMusic(tune, false, party().getDungeonMusicTime());
 }
 
 void Scene_Dungeon::showTitle() {
@@ -118,7 +118,7 @@ void Scene_Dungeon::onCutscene(std::string_view name) {
 void Scene_Dungeon::endCutscene(int town) {
     bCutscene = false;
     if (town != DB_Map::NO_NODE) {
-        Game_System::Hero_Data->setCurrMap(town);
+        party().setCurrMap(town);
         myExploration.leave(Game_Exploration::EXITTOTOWN);
         return;
     }
@@ -199,7 +199,7 @@ void Scene_Dungeon::countDown() {
 
 Ref<Node> Scene_Dungeon::nextScene() const {
     const Screens& screens = Screens::get();
-    const int node = Game_System::Hero_Data->getCurrMap();
+    const int node = party().getCurrMap();
     switch (myExploration.exitState()) {
     case Game_Exploration::EXITTOBATTLE: return screens.battle(myExploration.encounter());
     case Game_Exploration::EXITTOTOWN: return screens.town(node);

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class DungeonView;
+class Dungeon_View;
 class Game_DMiniMap;
 class Window_DungeonUI;
 
@@ -16,7 +16,7 @@ public:
     static constexpr bool NEW = true;
 
     /// With `enData` the floor is filled anew, which is so unless the party is back from a battle.
-    Scene_Dungeon(const DungeonSpot& spot, bool enData);
+    Scene_Dungeon(const Dungeon_Spot& spot, bool enData);
     ~Scene_Dungeon() override;
 
     const Game_Exploration& exploration() const { return myExploration; }
@@ -59,7 +59,7 @@ private:
     Ref<Node> nextScene() const;
 
     Game_Exploration myExploration;
-    Ref<DungeonView> layerGame;
+    Ref<Dungeon_View> layerGame;
     Ref<Node> layerInterface;
     Ref<Node> layerUI;
     Ref<Game_DMiniMap> myMiniMap;

@@ -9,11 +9,11 @@
 #include "world/DB_Map.h"
 #include "world/screens/Scene_Dungeon.h"
 
-Scene_Map::Scene_Map(int nodeID) : active(nodeID == DB_Map::ARENA ? Game_System::Hero_Data->getCurrMap() : nodeID) {
+Scene_Map::Scene_Map(int nodeID) : active(nodeID == DB_Map::ARENA ? party().getCurrMap() : nodeID) {
     addChild(layerGame->markerLayer());
     layerMenu = add<Node>();
 
-    const Game_Quest quest = DB_Events::getQuest(Game_System::Hero_Data->getMainQuest());
+    const Game_Quest quest = DB_Events::getQuest(party().getMainQuest());
     if (quest.nodeToId != DB_Map::NO_NODE || quest.cIntro.empty()) {
         init();
         return;
@@ -23,7 +23,7 @@ Scene_Map::Scene_Map(int nodeID) : active(nodeID == DB_Map::ARENA ? Game_System:
     const Ref<Node> cutscene = Screens::get().cutscene(quest.cIntro);
     listen(*cutscene, Game_Event::CUTSCENE_FINISH, [this] { init(); });
     layerUI->addChild(*cutscene);
-    Game_System::Hero_Data->progressMainQuest(quest.id, quest.nextId);
+    party().progressMainQuest(quest.id, quest.nextId);
 }
 
 void Scene_Map::init() {
@@ -79,7 +79,7 @@ void Scene_Map::runDebug(int action) {
     if (action == Window_Map_Action::DEBUG)
         layerMenu->addChild(*Screens::get().debugGive(active, [this] { openNodes(); }));
     else
-        Game_System::Hero_Data->setMapNodes(std::vector<bool>(DB_Map::NUM_NODES, true));
+        party().setMapNodes(std::vector<bool>(DB_Map::NUM_NODES, true));
     openNodes();
 }
 
@@ -92,14 +92,14 @@ void Scene_Map::openNodes() {
 
 void Scene_Map::setActive(int node) {
     active = node;
-    Game_System::Hero_Data->setCurrMap(node);
+    party().setCurrMap(node);
     destroyActions();
     myState = STATE_MOVE;
 }
 
 void Scene_Map::enterNode(bool hardMode) {
-    Game_System::Hero_Data->setHardMode(hardMode);
-    Game_System::Hero_Data->setCurrMap(active);
+    party().setHardMode(hardMode);
+    party().setCurrMap(active);
     destroyActions();
     onFrame([this, &curtain = *add<Clip>("mcTransitionClose")] {
         if (curtain.onLastFrame())
@@ -122,6 +122,6 @@ Ref<Node> Scene_Map::getScene(int id) {
     case FISH5: return screens.fishing(5);
     case SKI: return screens.snowboard();
     case RACE: return screens.defence();
-    default: return make<Scene_Dungeon>(DungeonSpot{id}, Scene_Dungeon::NEW);
+    default: return make<Scene_Dungeon>(Dungeon_Spot{id}, Scene_Dungeon::NEW);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/screens/MapView.h"
+#include "world/screens/Map_View.h"
 #include "world/screens/Window_Map_Action.h"
 
 /// The world map: the party travels from place to place and enters them. Every visit saves the game.
@@ -31,7 +31,7 @@ private:
     void setActive(int node);
     void enterNode(bool hardMode);
 
-    Ref<MapView> layerGame = add<MapView>();
+    Ref<Map_View> layerGame = add<Map_View>();
     Ref<Node> layerUI = add<Node>();
     Ref<Node> layerMenu;
     Ref<Window_Map_Action> wAction;

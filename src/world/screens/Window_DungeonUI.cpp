@@ -1,6 +1,6 @@
 #include "world/screens/Window_DungeonUI.h"
 
-#include "world/FieldSkill.h"
+#include "world/Field_Skill.h"
 #include "world/screens/Scene_Dungeon.h"
 
 Window_DungeonUI::Window_DungeonUI(Scene_Dungeon& dungeon) : myDungeon(dungeon) {
@@ -12,7 +12,7 @@ void Window_DungeonUI::createWMenu() {
         wMenu->close();
     wMenu = add<Window_Selection_TopMenu>();
     wMenu->addIcon("iconMap", MAP);
-    if (!FieldSkill::known().empty())
+    if (!Field_Skill::known().empty())
         wMenu->addIcon("iconSpells", SKILL);
     wMenu->dock();
     listen(*wMenu, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { run(e.value()); });

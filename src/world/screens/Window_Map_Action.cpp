@@ -64,7 +64,7 @@ constexpr int endDungeons[] = {
 };
 
 bool isOpen(int node) {
-    return DB_Map::isNode(node) && Game_System::Hero_Data->getMapNodes()[node];
+    return DB_Map::isNode(node) && party().getMapNodes()[node];
 }
 
 } // namespace
@@ -91,8 +91,7 @@ Window_Map_Action::Window_Map_Action(const Game_Map_Node& node) {
 }
 
 void Window_Map_Action::addEnterButtons(const Game_Map_Node& node) {
-    const bool isPostGameDungeon =
-        node.type == Game_Map_Node::DUNGEON && Game_System::Hero_Data->isQuestComplete(DB_Events::MQ6_OP1);
+    const bool isPostGameDungeon = node.type == Game_Map_Node::DUNGEON && party().isQuestComplete(DB_Events::MQ6_OP1);
     const bool offersHardMode = isPostGameDungeon && !hasId(endDungeons, node.id);
 
     addLabelled("ENTER", offersHardMode ? ENTER_BESIDE_HARD : ENTER_ALONE, ENTER);

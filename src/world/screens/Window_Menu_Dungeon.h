@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Window_Selection.h"
-#include "world/FieldSkill.h"
+#include "world/Field_Skill.h"
 #include "world/screens/Window_Dungeon.h"
 
 /// Where a hero spends MP on Sprint or Hide.
@@ -13,7 +13,7 @@ private:
     void choose(int index);
     void use();
 
-    std::vector<FieldSkill> mySkills = FieldSkill::known();
+    std::vector<Field_Skill> mySkills = Field_Skill::known();
     int myChoice = 0;
     Ref<Window_Selection> wSkills;
     Ref<Window_Button> bUse;

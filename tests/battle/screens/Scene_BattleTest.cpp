@@ -9,19 +9,19 @@
 #include "units/DB_Spells.h"
 #include "units/HeroIds.h"
 #include "world/DB_Room.h"
-#include "world/DungeonSpot.h"
+#include "world/Dungeon_Spot.h"
 
 using namespace DB_Enemy;
 using Status = DB_StatusEffects::Id;
 
 namespace {
 
-constexpr DungeonSpot SPOT = {DB_Map::CH1_CAVE1, 2, 1, 3, 100, 200};
+constexpr Dungeon_Spot SPOT = {DB_Map::CH1_CAVE1, 2, 1, 3, 100, 200};
 
 class BattleScene : public OnScreen {
 protected:
     BattleScene() {
-        screens.dungeon = [this](const DungeonSpot& spot, bool) {
+        screens.dungeon = [this](const Dungeon_Spot& spot, bool) {
             returnedTo = spot;
             return make<Node>();
         };
@@ -67,7 +67,7 @@ protected:
     Screens screens = Screens::get();
     Injected<const Screens> injection{screens};
     Ref<Scene_Battle> battle;
-    std::optional<DungeonSpot> returnedTo;
+    std::optional<Dungeon_Spot> returnedTo;
     std::optional<int> escapedTo;
 };
 
@@ -80,7 +80,7 @@ TEST_F(BattleScene, AVictoryPaysAndLeadsBackToTheRoom) {
     clickOn(enemy());
     rig.until("ITEMS RECEIVED:");
     EXPECT_TRUE(rig.shows("15 Gold"));
-    EXPECT_EQ(data().getGold(), 115);
+    EXPECT_EQ(party().getGold(), 115);
     rig.click("EXIT");
     EXPECT_EQ(returnedTo, SPOT);
 
@@ -96,7 +96,7 @@ TEST_F(BattleScene, ADefeatCostsATenthOfTheGoldAndLeadsToTheMap) {
     rig.until("The party lost 10 Gold,");
     rig.click("ESCAPE");
     EXPECT_EQ(escapedTo, SPOT.dungeon);
-    EXPECT_EQ(data().getGold(), 90);
+    EXPECT_EQ(party().getGold(), 90);
     EXPECT_EQ(hero(0).getHP(), 5000);
 }
 
@@ -108,7 +108,7 @@ TEST_F(BattleScene, AFlightLeadsBackToTheRoomUnpaid) {
     rig.click("Flee");
     rig.wait(120);
     EXPECT_EQ(returnedTo, SPOT);
-    EXPECT_EQ(data().getGold(), 100);
+    EXPECT_EQ(party().getGold(), 100);
 }
 
 TEST_F(BattleScene, AnItemIsSpentOnlyOnceItHasATarget) {
@@ -118,12 +118,12 @@ TEST_F(BattleScene, AnItemIsSpentOnlyOnceItHasATarget) {
     rig.click("x3");
     rig.click("Cancel");
     clickOn(hero(0));
-    EXPECT_EQ(data().numInventory(DB_Items::HPOT1), 3);
+    EXPECT_EQ(party().numInventory(DB_Items::HPOT1), 3);
 
     rig.click("Item");
     rig.click("x3");
     rig.click("HP"); // the hero's panel
-    EXPECT_EQ(data().numInventory(DB_Items::HPOT1), 2);
+    EXPECT_EQ(party().numInventory(DB_Items::HPOT1), 2);
     rig.wait(90);
     EXPECT_GT(hero(0).getHP(), 1000);
 }
@@ -164,19 +164,19 @@ TEST_F(BattleScene, LargeEnemiesKeepClearOfTheHudAndOfEachOther) {
 TEST_F(BattleScene, ABombIsChosenFromAListOfItsOwn) {
     hero(0).learnSpell(DB_Spells::TBOMB);
     hero(0).learnSpell(DB_Spells::TBOMB2);
-    data().addInventory({DB_Items::BOMB1, 7});
-    data().addInventory({DB_Items::BOMB2, 5});
+    party().addInventory({DB_Items::BOMB1, 7});
+    party().addInventory({DB_Items::BOMB2, 5});
     fight({SLIME1});
     rig.click("Skill");
     rig.click("Burst");
     EXPECT_FALSE(rig.shows("x7"));
     rig.click("x5");
     EXPECT_TRUE(rig.shows("D uses "));
-    EXPECT_EQ(data().numInventory(DB_Items::BOMB2), 4);
+    EXPECT_EQ(party().numInventory(DB_Items::BOMB2), 4);
 }
 
 TEST_F(BattleScene, ThePetDropsOnTheEnemyAndLeaves) {
-    data().getInvHeal() = {{DB_Items::SUMPET, 1}};
+    party().getInvHeal() = {{DB_Items::SUMPET, 1}};
     fight({SERAPH});
     rig.click("Item");
     rig.click("Pet");
@@ -220,7 +220,7 @@ TEST_F(BattleScene, ARevivedFighterWithoutADeathPoseIsShownAgain) {
     Party_Roster::addGuest(DB_Hero::ZOZIZU);
     hero(1).setBattlerGraphic("mcBattlerGoblin");
     hero(1).dmgHP(99'999);
-    data().getInvHeal() = {{DB_Items::REVIVE1, 1}};
+    party().getInvHeal() = {{DB_Items::REVIVE1, 1}};
     fight({SLIME1});
     rig.click("Item");
     rig.click("x1");

@@ -25,7 +25,7 @@ class FullDisk : public Store {
 
 TEST_F(FrontEnd, TheTitleLeadsToTheMapOfANewOrASavedGame) {
     constexpr int SAVED_NODE = DB_Data::STARTING_MAP + 1;
-    data().setCurrMap(SAVED_NODE);
+    party().setCurrMap(SAVED_NODE);
     ASSERT_TRUE(Game_System::saveData(2));
 
     Screens screens;

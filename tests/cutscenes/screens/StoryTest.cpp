@@ -157,9 +157,9 @@ void Story::followTheMainLine(const std::function<void(std::string_view)>& play)
         }
     }
     using enum DB_Items::Id;
-    EXPECT_EQ(Game_System::Hero_Data->numInventory(BOMB1), 3);
+    EXPECT_EQ(party().numInventory(BOMB1), 3);
     for (const int keepsake : {QUEST_FIRE, QUEST_EARTH, QUEST_WIND, QUEST_WATER, Q_AUTOGRAPH, Q_WHISTLE})
-        EXPECT_EQ(Game_System::Hero_Data->numInventory(keepsake), 1) << keepsake;
+        EXPECT_EQ(party().numInventory(keepsake), 1) << keepsake;
 }
 
 TEST_F(Story, WatchingItChangesTheParty) {

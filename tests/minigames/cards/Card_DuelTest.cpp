@@ -26,7 +26,7 @@ int anyUsable(const Card_Duel::Side& side) {
 }
 
 TEST_F(CardDuel, SacrificesChangeTheOtherSidesFieldAndAFieldDoublesOnlyItsOwnCard) {
-    data().setDeck({CARD_BAT1, CARD_SLIME1, CARD_GOBLIN1, CARD_ENT1, CARD_WISP1});
+    party().setDeck({CARD_BAT1, CARD_SLIME1, CARD_GOBLIN1, CARD_ENT1, CARD_WISP1});
     Card_Duel duel(holding(CARD_BAT2, true)); // wind, 9/4
     const ScriptedRandom random{0.9, 0, 0.6};
     duel.startRound();
@@ -55,7 +55,7 @@ TEST_F(CardDuel, ATiedRoundScoresForBoth) {
                  {{CARD_ENT1, CARD_ENT1, CARD_GOBLIN1}, Card_Duel::TIE},
                  {{CARD_SLIME1, CARD_SLIME1, CARD_BAT1}, Card_Duel::WIN}};
     for (const auto& [played, outcome] : cases) {
-        data().setDeck(played);
+        party().setDeck(played);
         Card_Duel duel(holding(CARD_GOBLIN1));
         ScriptedRandom random{0.9};
         for (int round = 0; round < std::ssize(played); ++round) {
@@ -73,9 +73,9 @@ TEST_F(CardDuel, ATiedRoundScoresForBoth) {
 
 TEST_F(CardDuel, EveryDuelEndsAndOnlyItsPrizeChangesHands) {
     const auto owned = [] {
-        std::multiset<int> cards(data().getDeck().begin(), data().getDeck().end());
+        std::multiset<int> cards(party().getDeck().begin(), party().getDeck().end());
         cards.erase(NO_CARD);
-        for (const auto [id, count] : data().getInvCard())
+        for (const auto [id, count] : party().getInvCard())
             for (int copy = 0; copy < count; ++copy)
                 cards.insert(id);
         return cards;
@@ -84,10 +84,10 @@ TEST_F(CardDuel, EveryDuelEndsAndOnlyItsPrizeChangesHands) {
     ASSERT_EQ(DB_Card_Opponent::allOpponents().size(), 26u);
     for (const int id : DB_Card_Opponent::allOpponents()) {
         for (int game = 0; game < 20; ++game) {
-            data().getInvCard().clear();
-            data().setDeck(DB_Card_Opponent::buildOpponent(id).mDeck);
+            party().getInvCard().clear();
+            party().setDeck(DB_Card_Opponent::buildOpponent(id).mDeck);
             auto expected = owned();
-            const std::vector<int> deck = data().getDeck();
+            const std::vector<int> deck = party().getDeck();
             Card_Duel duel(DB_Card_Opponent::buildOpponent(id));
             ASSERT_EQ(std::ssize(duel.opponent().mDeck), NUM_CARDS);
 

@@ -20,8 +20,8 @@ TEST_F(CardHall, GivesTheStarterCardsOnceAndSwapsThemWithoutLoss) {
     Card_Hall::putInDeck(CARD_SLIME1, 2);
     Card_Hall::putInDeck(CARD_SLIME1, 2);
     Card_Hall::putInDeck(CARD_ENT1, 0);
-    data().addInventory({CARD_IMP1, 3});
-    EXPECT_EQ(data().getDeck(), (std::vector<int>{CARD_ENT1, NO_CARD, CARD_SLIME1, NO_CARD, NO_CARD}));
+    party().addInventory({CARD_IMP1, 3});
+    EXPECT_EQ(party().getDeck(), (std::vector<int>{CARD_ENT1, NO_CARD, CARD_SLIME1, NO_CARD, NO_CARD}));
     EXPECT_EQ(Card_Hall::collection(),
               (Pairs{{CARD_IMP1, 3}, {CARD_WISP1, 1}, {CARD_BAT1, 1}, {CARD_GOBLIN1, 1}, {CARD_SLIME1, 1}}));
     EXPECT_EQ(Card_Hall::collection(T3), (Pairs{{CARD_IMP1, 3}}));
@@ -31,11 +31,11 @@ TEST_F(CardHall, TheFifthWinAlonePaysAndOpensTheNextRankWhichTheStoryLists) {
     for (int wins = 1; wins <= 6; ++wins) {
         Card_Hall::bookWin(D1, DB_Card_Opponent::R1);
         EXPECT_EQ(Card_Hall::currentRank(), wins < NUM_WIN ? D1 : D2);
-        EXPECT_EQ(data().numInventory(DB_Items::STATALL), wins < NUM_WIN ? 0 : 1);
+        EXPECT_EQ(party().numInventory(DB_Items::STATALL), wins < NUM_WIN ? 0 : 1);
     }
     EXPECT_EQ(feedback->toasts, std::vector<int>{DB_Achievements::ACH_CARD1});
     EXPECT_FALSE(Card_Hall::isRankShown(D2));
-    data().completeQuest(DB_Events::MQ1_PLAINS);
+    party().completeQuest(DB_Events::MQ1_PLAINS);
     EXPECT_TRUE(Card_Hall::isRankShown(D2));
 }
 
@@ -43,7 +43,7 @@ TEST_F(CardHall, PaysForTheFirstWinAgainstAKingOrAMaster) {
     for (const int opponent : std::vector<int>{CARD_SPIDERKING, CARD_SPIDERKING, DB_Card_Opponent::HIRO})
         Card_Hall::bookWin(D6, opponent);
     EXPECT_EQ(feedback->objects, (Pairs{{DB_Items::UPGRADE1, 30}, {DB_Items::STATALL, 2}, {DB_Armors::STATUS1, 1}}));
-    EXPECT_TRUE(data().holds({DB_Armors::STATUS1, 1}));
+    EXPECT_TRUE(party().holds({DB_Armors::STATUS1, 1}));
     EXPECT_TRUE(Game_System::achieved(DB_Achievements::ACH_CARDHIRO));
 }
 
@@ -53,7 +53,7 @@ TEST_F(CardHall, AWinAgainstAnyoneSurvivesSavingAndLoading) {
     ASSERT_TRUE(Game_System::saveData(2));
     DB_Data::runInit();
     ASSERT_TRUE(Game_System::loadData(2));
-    EXPECT_EQ(data().getCardEvents(), DB_Card_Opponent::allOpponents());
+    EXPECT_EQ(party().getCardEvents(), DB_Card_Opponent::allOpponents());
 }
 
 } // namespace

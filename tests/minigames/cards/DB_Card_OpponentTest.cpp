@@ -1,6 +1,6 @@
 #include "minigames/cards/DB_Card_Opponent.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/cards/DB_Card.h"
 #include "support/FreshGame.h"
 #include "support/ScriptedRandom.h"
@@ -41,22 +41,22 @@ TEST_F(CardOpponents, EachRankDrawsFromItsOwnPool) {
 }
 
 TEST_F(CardOpponents, AnEventLastsUntilItsCardIsInTheBag) {
-    data().setDeck({CARD_SLIME4, CARD_KINGSLIME, CARD_SLIME2, CARD_SLIME1, CARD_SLIME3});
+    party().setDeck({CARD_SLIME4, CARD_KINGSLIME, CARD_SLIME2, CARD_SLIME1, CARD_SLIME3});
     EXPECT_EQ(getOpponent(D5).id, R5);
     const Game_Card_Opponent king = getOpponent(D6);
     EXPECT_EQ(king.id, CARD_KINGSLIME);
-    EXPECT_TRUE(std::ranges::is_permutation(king.mDeck, data().getDeck()));
+    EXPECT_TRUE(std::ranges::is_permutation(king.mDeck, party().getDeck()));
 
-    data().addInventory({CARD_KINGSLIME, 1});
+    party().addInventory({CARD_KINGSLIME, 1});
     EXPECT_EQ(getOpponent(D6).id, CARD_QUEENSLIME);
-    data().addInventory({CARD_QUEENSLIME, 1});
+    party().addInventory({CARD_QUEENSLIME, 1});
     EXPECT_EQ(getOpponent(D6).id, R6);
 }
 
 TEST_F(CardOpponents, TheCardMasterComesUntilHeIsBeaten) {
-    data().setDeck({CARD_DUZERAZ, CARD_DODIR, CARD_ZOZIZU, CARD_DEZEDA, CARD_BAT1});
+    party().setDeck({CARD_DUZERAZ, CARD_DODIR, CARD_ZOZIZU, CARD_DEZEDA, CARD_BAT1});
     EXPECT_EQ(getOpponent(D6).id, DUZERAZ);
-    data().addCardEvent(DUZERAZ);
+    party().addCardEvent(DUZERAZ);
     EXPECT_EQ(getOpponent(D6).id, R6);
 }
 
@@ -65,17 +65,17 @@ TEST_F(CardOpponents, ASpecialDeckDrawsCharactersWhoHoldAMissingCard) {
         const ScriptedRandom random{roll, third};
         return getOpponent(D6);
     };
-    data().setDeck(specialDeck);
-    data().addInventory({CARD_DEZEDA, 1});
+    party().setDeck(specialDeck);
+    party().addInventory({CARD_DEZEDA, 1});
     EXPECT_EQ(meet(0.71, 0).id, R6);
     EXPECT_EQ(meet(0.69, 0.9).id, BOSS);
     EXPECT_TRUE(hasId(meet(0, 0).mDeck, CARD_ZOZIZU));
     EXPECT_TRUE(hasId(meet(0, 0.5).mDeck, CARD_KAZ));
 
     for (const int card : {CARD_ZOZIZU, CARD_DODIR, CARD_DUZERAZ})
-        data().addInventory({card, 1});
+        party().addInventory({card, 1});
     EXPECT_EQ(meet(0, 0).id, BOSS);
-    data().insertDeck(CARD_WOLFKING, 0);
+    party().insertDeck(CARD_WOLFKING, 0);
     EXPECT_EQ(meet(0, 0).id, R6) << "a king is no special card";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/defence/DB_Rts.h"
 #include "minigames/defence/Game_Rts_Field.h"
 

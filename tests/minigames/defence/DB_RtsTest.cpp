@@ -80,7 +80,7 @@ TEST_F(DefenceTables, TheCampaignPaysEachLevelOnceAndThenRepeats) {
         Rts_Campaign::advance();
     }
     EXPECT_EQ(DB_Rts_CS::getTowers(), (std::vector<int>{T_FARM01, T_WAR01, T_ARCHER01, T_ICE01}));
-    EXPECT_EQ(data().numInventory(DB_Items::UPGRADE1), 110);
+    EXPECT_EQ(party().numInventory(DB_Items::UPGRADE1), 110);
     EXPECT_TRUE(Game_System::achieved(DB_Achievements::ACH_RTS));
 
     EXPECT_GE(Rts_Campaign::payRewards(LEVEL8).size(), 2U);

@@ -143,12 +143,12 @@ TEST_F(DefenceField, TheBonusLevelSetsOutItsBarrels) {
 class DefenceBalance : public DefenceField, public testing::WithParamInterface<int> {
 protected:
     DefenceBalance() {
-        data().addInventory({DB_Items::RTS_WAR, 1});
-        data().addInventory({DB_Items::RTS_ARCHER, 1});
+        party().addInventory({DB_Items::RTS_WAR, 1});
+        party().addInventory({DB_Items::RTS_ARCHER, 1});
         for (int level = LEVEL2; level <= std::min<int>(GetParam(), LEVEL6); ++level)
-            data().addInventory({DB_Rts_CS::getRequiredTower(level), 1});
+            party().addInventory({DB_Rts_CS::getRequiredTower(level), 1});
         for (int coupon = DB_Items::RTS_UP_WAR01; coupon <= DB_Items::RTS_UP_FARM01; coupon += 2)
-            data().addInventory({coupon, 1});
+            party().addInventory({coupon, 1});
         field.emplace(getLevel(GetParam()), DB_Rts_CS::getTowers(), DB_Rts_CS::getUpgrades(), view);
     }
 

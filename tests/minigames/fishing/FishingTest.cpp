@@ -68,13 +68,13 @@ TEST_F(Fishing, CatchesRaiseTheRareChanceAndEscapesLowerIt) {
         EXPECT_EQ(fight(Game_Fishing::GOT_AWAY), 12 + 30);
     }
     EXPECT_EQ(game.rateText(), "RARE CHANCE: 0%");
-    EXPECT_EQ(data().numInventory(DB_Items::FISH1), 2);
+    EXPECT_EQ(party().numInventory(DB_Items::FISH1), 2);
 }
 
 TEST_F(Fishing, EachRareIsCaughtOnce) {
     castTo(100, {0.099, NO, NO, YES}); // twice the chance of 5
     fight(Game_Fishing::LANDED);
-    EXPECT_EQ(data().numInventory(DB_Pet::HAND2), 1);
+    EXPECT_EQ(party().numInventory(DB_Pet::HAND2), 1);
     EXPECT_EQ(game.rareListText(), "RARES CAUGHT: \n1: ???\n2: ???\n3: Pet Accessory 2");
     EXPECT_EQ(game.rateText(), "RARE CHANCE: 5% x2");
 
@@ -82,7 +82,7 @@ TEST_F(Fishing, EachRareIsCaughtOnce) {
         castTo(75, {YES, YES});
         fight(Game_Fishing::LANDED);
     }
-    EXPECT_EQ(data().getArrFish(), (std::vector{13, 11, 12}));
+    EXPECT_EQ(party().getArrFish(), (std::vector{13, 11, 12}));
     EXPECT_EQ(Game_System::getAchievementCount(DB_Achievements::ACH_FISH), 3);
     EXPECT_EQ(game.rateText(), "ALL RARES CAUGHT");
     castTo(100, {YES});

@@ -176,13 +176,13 @@ TEST_F(Lane, ALossStandsEvenIfTheBossFallsAfterIt) {
 }
 
 TEST_F(Lane, AStagePaysItsQuestOnce) {
-    data().setSideQuest(DB_Events::SQ_MATCH3);
-    const int gold = data().getGold();
+    party().setSideQuest(DB_Events::SQ_MATCH3);
+    const int gold = party().getGold();
     EXPECT_TRUE(claimRewards(DB_Map::MATCH1).empty());
     EXPECT_EQ(claimRewards(DB_Map::MATCH2).size(), 2u);
     EXPECT_TRUE(claimRewards(DB_Map::MATCH2).empty());
-    EXPECT_EQ(data().getGold(), gold + 500);
-    EXPECT_EQ(data().numInventory(DB_Pet::HAND4), 1);
+    EXPECT_EQ(party().getGold(), gold + 500);
+    EXPECT_EQ(party().numInventory(DB_Pet::HAND4), 1);
     EXPECT_EQ(Game_System::getAchievementCount(DB_Achievements::ACH_MATCH), 1);
 }
 

@@ -14,9 +14,9 @@ TEST_F(Pet, GrowsWithEveryFiveDifferentParts) {
     for (int id = BODY0; id <= HAND10; ++id) {
         if (!exists(id))
             continue;
-        data().addInventory({id, 2});
+        party().addInventory({id, 2});
         if (calculatePetDmg() != damage)
-            firstDamageAt[static_cast<int>(data().getInvPet().size())] = damage = calculatePetDmg();
+            firstDamageAt[static_cast<int>(party().getInvPet().size())] = damage = calculatePetDmg();
     }
     const std::map<int, int> expected = {{1, 70},   {11, 110}, {16, 170}, {21, 200}, {26, 260},
                                          {31, 280}, {36, 400}, {41, 460}, {46, 600}, {51, 750}};
@@ -28,7 +28,7 @@ TEST_F(Pet, GrowsWithEveryFiveDifferentParts) {
 TEST_F(Pet, OnlyBodiesAreListedInOrder) {
     initPetItems();
     for (const int id : {EYES5, BODY5, EYES2, BODY2})
-        data().addInventory({id, 1});
+        party().addInventory({id, 1});
     EXPECT_EQ(ownedParts(EYES), (std::vector{0, 1, 5, 2}));
     EXPECT_EQ(ownedParts(BODY), (std::vector{0, 1, 2, 5}));
     EXPECT_EQ(ownedParts(ACCESSORY), (std::vector{0, 1}));

@@ -22,11 +22,11 @@ TEST_F(PetGift, AChanceOfFiveWinsSixTimesInAHundred) {
 TEST_F(PetGift, GoldIsPaidWhenNoRowWins) {
     ScriptedRandom random;
     random.otherwise = 0.999;
-    const int gold = data().getGold();
-    data().setExItemCollectNum(2);
+    const int gold = party().getGold();
+    party().setExItemCollectNum(2);
     DB_Pet::collectGift();
-    EXPECT_EQ(data().getGold(), gold + 20);
-    EXPECT_EQ(data().getExItemCollectNum(), 1);
+    EXPECT_EQ(party().getGold(), gold + 20);
+    EXPECT_EQ(party().getExItemCollectNum(), 1);
 }
 
 TEST_F(PetGift, AYoungPetFindsOnlyTheFirstTierOfArmour) {

@@ -117,8 +117,8 @@ TEST_F(Snowboard, OnlyANewBestEarnsAMedalAndOnlyTheFirstGoldPays) {
                 {78'000, GOLD, 1, 78'000}};
     for (const auto& [time, medal, rubies, best] : runs) {
         EXPECT_EQ(recordRun(3, time).medal, medal) << time;
-        EXPECT_EQ(data().numInventory(DB_Items::COMPONENT3), rubies) << time;
-        EXPECT_EQ(data().getArrSkiTrack(3), best);
+        EXPECT_EQ(party().numInventory(DB_Items::COMPONENT3), rubies) << time;
+        EXPECT_EQ(party().getArrSkiTrack(3), best);
         EXPECT_EQ(Game_System::achieved(DB_Achievements::ACH_SKI), rubies == 1);
     }
 }

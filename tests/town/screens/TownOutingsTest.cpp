@@ -12,8 +12,8 @@ class TownOutings : public Adventuring {
 protected:
     TownOutings() {
         player.strengthenParty();
-        data().setMainQuest(MQ1_DARGON);
-        data().openMapNode(DB_Map::SMALLTOWN);
+        party().setMainQuest(MQ1_DARGON);
+        party().openMapNode(DB_Map::SMALLTOWN);
         rig.open("town", {std::to_string(DB_Map::SMALLTOWN)});
     }
 };
@@ -28,13 +28,13 @@ TEST_F(TownOutings, AJobIsAcceptedCompletedAndPaid) {
     rig.click("Exit to Map");
     rig.until("ENTER");
 
-    const int gold = data().getGold();
+    const int gold = party().getGold();
     rig.open("dungeon", {std::to_string(DB_Map::CH1_FOREST1)});
     player.settle();
     player.clearDungeon();
-    EXPECT_EQ(data().getSideQuest(), NO_QUEST);
-    EXPECT_GE(data().getGold(), gold + 500);
-    EXPECT_GE(data().numInventory(DB_Items::UPGRADE1), 15);
+    EXPECT_EQ(party().getSideQuest(), NO_QUEST);
+    EXPECT_GE(party().getGold(), gold + 500);
+    EXPECT_GE(party().numInventory(DB_Items::UPGRADE1), 15);
 
     rig.open("town", {std::to_string(DB_Map::SMALLTOWN)});
     rig.click("Mercenary Inc");
@@ -42,8 +42,8 @@ TEST_F(TownOutings, AJobIsAcceptedCompletedAndPaid) {
 }
 
 TEST_F(TownOutings, AnArenaEventIsFoughtToItsRewardAndEndsOnTheMap) {
-    data().completeQuest(MQ1_PLAINS);
-    const int gold = data().getGold();
+    party().completeQuest(MQ1_PLAINS);
+    const int gold = party().getGold();
     rig.click("Battle Arena");
     rig.click("Small Town Gang");
     rig.click("Battle!");
@@ -51,7 +51,7 @@ TEST_F(TownOutings, AnArenaEventIsFoughtToItsRewardAndEndsOnTheMap) {
     player.clearDungeon();
 
     EXPECT_GE(player.attacks(), 4 * 5);
-    EXPECT_GT(data().getGold(), gold);
+    EXPECT_GT(party().getGold(), gold);
     EXPECT_TRUE(Game_System::achieved(DB_Achievements::ACH_ARENA1));
     ASSERT_TRUE(rig.find<Scene_Map>());
     EXPECT_EQ(rig.find<Scene_Map>()->getCurrNodeId(), DB_Map::SMALLTOWN);

@@ -20,7 +20,7 @@ protected:
             heard.push_back(node);
             return make<Node>();
         };
-        screens.cardHall = [this] { return screens.map(data().getCurrMap()); };
+        screens.cardHall = [this] { return screens.map(party().getCurrMap()); };
     }
 
     void enter(int node = DB_Map::SMALLTOWN) {
@@ -46,13 +46,13 @@ protected:
 
 TEST_F(Town, TheInnHealsForFiftyGoldAndRefusesAtFortyNine) {
     hero(1).setHP(1);
-    data().setGold(49);
+    party().setGold(49);
     enter();
     rig.click("Inn: 50 G");
     EXPECT_TRUE(rig.shows("Not enough GOLD!"));
     EXPECT_FALSE(rig.shows("Take a rest?"));
 
-    data().setGold(50);
+    party().setGold(50);
     rig.click(YES_OVER_INN);
     rig.click(YES_OVER_INN); // a double click is no answer
     rig.click("NO");
@@ -62,25 +62,25 @@ TEST_F(Town, TheInnHealsForFiftyGoldAndRefusesAtFortyNine) {
     rig.click(Point{220, 220}); // the shop, where the fee could be spent
     rig.click("YES");
     EXPECT_EQ(hero(1).getHP(), hero(1).getMAXHP());
-    EXPECT_EQ(data().getGold(), 0);
+    EXPECT_EQ(party().getGold(), 0);
 
-    data().setGold(50);
+    party().setGold(50);
     rig.click(YES_OVER_INN); // the party is asleep
     EXPECT_FALSE(rig.shows("Take a rest?"));
 }
 
 TEST_F(Town, ArrivingCompletesTheMainQuestAndPlaysItsIntroOnce) {
-    data().setMainQuest(MQ1_SMALLTOWN);
+    party().setMainQuest(MQ1_SMALLTOWN);
     enter();
-    EXPECT_EQ(data().getMainQuest(), MQ1_DARGON);
+    EXPECT_EQ(party().getMainQuest(), MQ1_DARGON);
     EXPECT_TRUE(rig.shows("SKIP"));
     enter();
-    EXPECT_EQ(data().getMainQuest(), MQ1_DARGON);
+    EXPECT_EQ(party().getMainQuest(), MQ1_DARGON);
     EXPECT_FALSE(rig.shows("SKIP"));
 }
 
 TEST_F(Town, TheMapComesThirtyFramesAfterTheExit) {
-    data().setCurrMap(DB_Map::PORTTOWN);
+    party().setCurrMap(DB_Map::PORTTOWN);
     enter(DB_Map::PORTTOWN);
     rig.click("Exit to Map");
     rig.wait(Scene_Town::COUNTDOWN_TIMER - 1);
@@ -99,10 +99,10 @@ TEST_F(Town, ThePetWaitsForItsQuestAndTheCardHallDoesNot) {
     rig.click("Pet");
     EXPECT_FALSE(closePet);
 
-    data().completeQuest(SQ_SMALLTOWN1);
+    party().completeQuest(SQ_SMALLTOWN1);
     enter(DB_Map::CASTLE);
     rig.click("Pet");
-    data().setGold(4321);
+    party().setGold(4321);
     closePet();
     EXPECT_TRUE(rig.shows("4321"));
 
@@ -112,8 +112,8 @@ TEST_F(Town, ThePetWaitsForItsQuestAndTheCardHallDoesNot) {
 
 TEST_F(Town, TheBoardPagesAndAcceptingAJobReplacesTheLast) {
     for (const Game_Quest& quest : DB_Events::mainQuests())
-        data().completeQuest(quest.id);
-    data().addInventory({SP_G3, 1});
+        party().completeQuest(quest.id);
+    party().addInventory({SP_G3, 1});
     const std::vector<int> jobs = DB_Job::getAvailableJobs(DB_Map::SMALLTOWN);
     ASSERT_GT(jobs.size(), 5);
     const std::string_view lastTitle = DB_Events::getQuest(SQ_G).qtitle;
@@ -123,7 +123,7 @@ TEST_F(Town, TheBoardPagesAndAcceptingAJobReplacesTheLast) {
     EXPECT_FALSE(rig.shows(lastTitle));
     rig.click(DB_Events::getQuest(jobs[0]).qtitle);
     rig.click("Accept");
-    EXPECT_EQ(data().getSideQuest(), jobs[0]);
+    EXPECT_EQ(party().getSideQuest(), jobs[0]);
     rig.click("[Current Quest]");
     EXPECT_FALSE(rig.shows("Accept"));
     rig.click("BACK");
@@ -132,10 +132,10 @@ TEST_F(Town, TheBoardPagesAndAcceptingAJobReplacesTheLast) {
     EXPECT_FALSE(rig.shows("[Current Quest]"));
     rig.click(lastTitle);
     rig.click("Decline");
-    EXPECT_EQ(data().getSideQuest(), jobs[0]);
+    EXPECT_EQ(party().getSideQuest(), jobs[0]);
     rig.click(lastTitle);
     rig.click("Accept");
-    EXPECT_EQ(data().getSideQuest(), SQ_G);
+    EXPECT_EQ(party().getSideQuest(), SQ_G);
     EXPECT_TRUE(rig.shows("[Current Quest]"));
 }
 
@@ -156,8 +156,8 @@ TEST_F(Town, TheTavernsCompanyFollowsTheStory) {
         talks.emplace_back(name);
         return make<Node>();
     };
-    data().completeQuest(MQ1_DARGON);
-    data().completeQuest(MQ1_PLAINS);
+    party().completeQuest(MQ1_DARGON);
+    party().completeQuest(MQ1_PLAINS);
     enter();
     rig.click("Mercenary Inc");
     for (int place = 0; place < 4; ++place)
@@ -166,8 +166,8 @@ TEST_F(Town, TheTavernsCompanyFollowsTheStory) {
 }
 
 TEST_F(Town, BuyingAndSellingMoveGoldAndGoods) {
-    data().getInvHeal().clear();
-    data().setGold(140);
+    party().getInvHeal().clear();
+    party().setGold(140);
     visit("Buy");
     EXPECT_FALSE(rig.shows("BUY"));
     rig.click("Heal Potion I");
@@ -177,15 +177,15 @@ TEST_F(Town, BuyingAndSellingMoveGoldAndGoods) {
     EXPECT_TRUE(rig.shows("Bought Heal Potion I x 2."));
     rig.click("BUY");
     EXPECT_TRUE(rig.shows("Not enough Gold!"));
-    EXPECT_EQ(data().getGold(), 40);
-    EXPECT_EQ(data().numInventory(HPOT1), 2);
+    EXPECT_EQ(party().getGold(), 40);
+    EXPECT_EQ(party().numInventory(HPOT1), 2);
 
     rig.click("BACK");
     rig.click("Sell");
     rig.click("Heal Potion I");
     rig.click(QUANTITY_UP);
     rig.click("SELL");
-    EXPECT_EQ(data().numInventory(HPOT1), 0);
+    EXPECT_EQ(party().numInventory(HPOT1), 0);
     EXPECT_FALSE(rig.shows("SELL"));
     rig.click("BACK");
     rig.click("BACK");
@@ -193,12 +193,12 @@ TEST_F(Town, BuyingAndSellingMoveGoldAndGoods) {
 }
 
 TEST_F(Town, WhatCannotBeSoldNeverSlidesIntoTheSelection) {
-    data().getInvHeal() = {{HPOT1, 1}, {HPOT2, 1}, {STATHP, 1}};
+    party().getInvHeal() = {{HPOT1, 1}, {HPOT2, 1}, {STATHP, 1}};
     visit("Sell");
     rig.click("Heal Potion I");
     rig.click("SELL");
     rig.click("SELL");
-    EXPECT_EQ(data().numInventory(HPOT2), 1) << "a double click sells only what was chosen";
+    EXPECT_EQ(party().numInventory(HPOT2), 1) << "a double click sells only what was chosen";
     rig.wait(FRAMES_PER_SECOND);
     rig.click("SELL");
     EXPECT_TRUE(rig.shows("Sold Heal Potion II."));
@@ -208,7 +208,7 @@ TEST_F(Town, WhatCannotBeSoldNeverSlidesIntoTheSelection) {
 TEST_F(Town, AWeaponGoesThroughItsLastLevelIntoTheNextTier) {
     hero(0).equipWeapon({DB_Weapons::SWD_ATK1, 10});
     const std::string name = hero(0).getEWeapon().invName();
-    data().getInvComponent() = {{UPGRADE1, 12}, {COMPONENT1, 1}};
+    party().getInvComponent() = {{UPGRADE1, 12}, {COMPONENT1, 1}};
     visit("Armory");
     rig.click(hero(0).getUnitName());
     rig.click(name);
@@ -218,18 +218,18 @@ TEST_F(Town, AWeaponGoesThroughItsLastLevelIntoTheNextTier) {
 
     EXPECT_EQ(hero(0).getEWeapon(), (Game_Inventory{DB_Weapons::SWD_ATK2, 1}));
     EXPECT_TRUE(rig.shows("Upgraded " + name + "."));
-    EXPECT_TRUE(data().getInvComponent().empty());
+    EXPECT_TRUE(party().getInvComponent().empty());
     EXPECT_FALSE(rig.shows("UPGRADE"));
 }
 
 TEST_F(Town, ARecipeIsCombinedAndAPieceDismantled) {
     for (const Game_Inventory pair : {Game_Inventory{BOMB1, 1}, {IPOISON, 3}, {DB_Weapons::SWD_ATK2, 7}})
-        data().addInventory(pair);
+        party().addInventory(pair);
     visit("Alchemy");
     rig.click("Bio Vile");
     rig.click("Combine");
     rig.click("Combine");
-    EXPECT_EQ(data().numInventory(BPOISON), 1);
+    EXPECT_EQ(party().numInventory(BPOISON), 1);
     EXPECT_TRUE(rig.shows("Grenade x1   [bag: 0]\nRoot x1   [bag: 2]"));
 
     rig.click("DISMANTLE");
@@ -239,13 +239,13 @@ TEST_F(Town, ARecipeIsCombinedAndAPieceDismantled) {
     EXPECT_TRUE(rig.shows("Dismantles into:\n\nScrap Metal x37\nEmerald x1"));
     rig.click("Dismantle");
     rig.click("YES");
-    EXPECT_EQ(data().numInventory(UPGRADE1), 37);
-    EXPECT_EQ(data().getNumEquip(), 0);
+    EXPECT_EQ(party().numInventory(UPGRADE1), 37);
+    EXPECT_EQ(party().getNumEquip(), 0);
     EXPECT_FALSE(rig.shows("Lv 7"));
 }
 
 TEST_F(Town, TheArenaStartsTheShownEventAndIgnoresLockedOnes) {
-    data().completeQuest(MQ1_PLAINS);
+    party().completeQuest(MQ1_PLAINS);
     enter();
     rig.click("Battle Arena");
     rig.click("Small Town Gang");
@@ -258,7 +258,7 @@ TEST_F(Town, TheArenaStartsTheShownEventAndIgnoresLockedOnes) {
     rig.click("Small Town Gang");
     rig.click("2: ???");
     rig.click("Battle!");
-    EXPECT_EQ(data().getArenaEvent()->getTitle(), "Small Town Gang");
+    EXPECT_EQ(party().getArenaEvent()->getTitle(), "Small Town Gang");
 }
 
 } // namespace

@@ -30,8 +30,8 @@ TEST_F(MainRoad, FromANewGameThroughTheSmallForestAndBackByTheAutosave) {
     player.loadAutosave();
     EXPECT_TRUE(rig.shows("Medium Forest"));
     EXPECT_EQ(rig.find<Scene_Map>()->getCurrNodeId(), CH1_FOREST1);
-    EXPECT_EQ(data().getMainQuest(), DB_Events::MQ1_THIEF);
-    EXPECT_TRUE(data().getTreasure(DB_Treasure::TR_FOREST1_1));
+    EXPECT_EQ(party().getMainQuest(), DB_Events::MQ1_THIEF);
+    EXPECT_TRUE(party().getTreasure(DB_Treasure::TR_FOREST1_1));
 }
 
 TEST_F(MainRoad, ADungeonOfEachStyleCanBeWalkedToItsLastDoor) {
@@ -41,9 +41,9 @@ TEST_F(MainRoad, ADungeonOfEachStyleCanBeWalkedToItsLastDoor) {
         player.settle();
         player.clearDungeon();
         ASSERT_TRUE(rig.find<Scene_Map>()) << node;
-        const Game_Dungeon floor = DB_Dungeon::generateDungeon(node, data().getCurrFloor(), false).value();
-        EXPECT_EQ(data().getCurrFloor(), floor.getLastFloor());
-        EXPECT_TRUE(data().getDungeonMapDataOn(floor.getEndCell().getX(), floor.getEndCell().getY())) << node;
+        const Game_Dungeon floor = DB_Dungeon::generateDungeon(node, party().getCurrFloor(), false).value();
+        EXPECT_EQ(party().getCurrFloor(), floor.getLastFloor());
+        EXPECT_TRUE(party().getDungeonMapDataOn(floor.getEndCell().getX(), floor.getEndCell().getY())) << node;
     }
 }
 

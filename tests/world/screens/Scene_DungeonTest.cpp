@@ -14,9 +14,9 @@ constexpr Point MAP_ICON = {768, 224};
 
 class Dungeon : public OnScreen {
 protected:
-    Dungeon() { data().setMainQuest(DB_Events::NO_QUEST); }
+    Dungeon() { party().setMainQuest(DB_Events::NO_QUEST); }
 
-    const Game_Exploration& enter(const DungeonSpot& spot) {
+    const Game_Exploration& enter(const Dungeon_Spot& spot) {
         dungeon = make<Scene_Dungeon>(spot, Scene_Dungeon::NEW);
         Game_System::sceneChange(*dungeon);
         rig.wait(10);
@@ -80,7 +80,7 @@ TEST_F(Dungeon, AFieldSkillCostsItsCastersMP) {
 }
 
 TEST_F(Dungeon, ADoorLeadsToTheNextFloorAndBack) {
-    enter({CH1_CAVE1, 1, DungeonSpot::CELLEND, DungeonSpot::CELLEND});
+    enter({CH1_CAVE1, 1, Dungeon_Spot::CELLEND, Dungeon_Spot::CELLEND});
     Explorer(rig).walkTo(Explorer::Goal::EndDoor);
     rig.until("Evil Cave Floor 2");
     Explorer(rig).walkTo(Explorer::Goal::StartDoor);
@@ -118,7 +118,7 @@ TEST_F(Dungeon, TheWarpPadAsksBeforeItLeadsOut) {
 }
 
 TEST_F(Dungeon, TheLockPuzzleLeadsBackToItsChest) {
-    const DungeonSpot byTheChest = {CH1_CAVE1, 2, 0, 1, 368, 330};
+    const Dungeon_Spot byTheChest = {CH1_CAVE1, 2, 0, 1, 368, 330};
     enter(byTheChest);
     dungeon->startLockpick();
     rig.until("EXIT");

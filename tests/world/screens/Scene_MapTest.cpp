@@ -8,7 +8,7 @@ using enum DB_Map::Id;
 
 class WorldMap : public OnScreen {
 protected:
-    WorldMap() { data().setMainQuest(DB_Events::NO_QUEST); }
+    WorldMap() { party().setMainQuest(DB_Events::NO_QUEST); }
 
     void show(int node) {
         Game_System::sceneChange(*make<Scene_Map>(node));
@@ -32,10 +32,10 @@ TEST_F(WorldMap, ThePartyTravelsOnlyToOpenNeighbours) {
     rig.click(RIGHT_ARROW);
     EXPECT_TRUE(rig.shows("ENTER"));
 
-    data().openMapNode(SKI);
+    party().openMapNode(SKI);
     show(CH5_SNOW2);
     rig.click(RIGHT_ARROW);
-    EXPECT_EQ(data().getCurrMap(), SKI);
+    EXPECT_EQ(party().getCurrMap(), SKI);
     const long departure = rig.frames();
     rig.until("ENTER");
     EXPECT_EQ(rig.frames() - departure, 68);
@@ -46,15 +46,15 @@ TEST_F(WorldMap, ThePartyTravelsOnlyToOpenNeighbours) {
 }
 
 TEST_F(WorldMap, MarkersShowQuestsAndJobs) {
-    data().openMapNode(SMALLTOWN);
+    party().openMapNode(SMALLTOWN);
     for (int quest = DB_Events::MQ1_INTRO; quest <= DB_Events::MQ1_BRIDGE; ++quest)
-        data().completeQuest(quest);
-    data().setMainQuest(DB_Events::MQ4_TOWER);
+        party().completeQuest(quest);
+    party().setMainQuest(DB_Events::MQ4_TOWER);
     show(SMALLTOWN);
     EXPECT_EQ(placesOf("mcNodeMainQuest"), (std::vector<Point>{{768, 0}}));
     EXPECT_EQ(placesOf("mcNodeSideQuest"), (std::vector<Point>{{384, 208}}));
 
-    data().setSideQuest(DB_Events::SQ_G);
+    party().setSideQuest(DB_Events::SQ_G);
     show(SECRET1);
     EXPECT_EQ(placesOf("mcNodeSideQuest"), (std::vector<Point>{{384, 208}}));
 }
@@ -63,7 +63,7 @@ TEST_F(WorldMap, AfterTheEndingDungeonsOfferHardModeAndShowTheirDifficulty) {
     show(CH2_MINE1);
     EXPECT_FALSE(rig.shows("HARD MODE") || rig.shows("DIFFICULTY"));
 
-    data().completeQuest(DB_Events::MQ6_OP1);
+    party().completeQuest(DB_Events::MQ6_OP1);
     for (const auto& [node, hard, badge] : {std::tuple(OP2, false, true),
                                             {KOOHII1, false, false},
                                             {SECRET1, true, false},
@@ -75,7 +75,7 @@ TEST_F(WorldMap, AfterTheEndingDungeonsOfferHardModeAndShowTheirDifficulty) {
     }
     rig.click("[X]ENTER");
     rig.until("Mine Floor 1");
-    EXPECT_TRUE(data().isHardMode());
+    EXPECT_TRUE(party().isHardMode());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ bool attempt(const std::string& file, Problems& problems, const std::function<vo
     return problems.attempt({file}, [&] {
         try {
             read();
-        } catch (const StoryError& error) {
+        } catch (const Story_Error& error) {
             throw SourceError({file, error.line}, error.what());
         }
     });
@@ -26,7 +26,9 @@ Job copyJob(const std::string& name, const std::string& file, const std::string&
     std::string recipe = "story 1\n" + text;
     for (const std::string& reference : references)
         recipe += "\n" + reference;
-    return {name, {file}, recipe, [references, text] { return Product{FileAsset{.name = {}, .file = {}, .references = references}, ".txt", text}; }};
+    return {name, {file}, recipe, [references, text] {
+                return Product{FileAsset{.name = {}, .file = {}, .references = references}, ".txt", text};
+            }};
 }
 
 void checkTopics(const Screenplay& menu, const std::string& file, const std::set<std::string>& scripts,

@@ -13,8 +13,8 @@ namespace {
 using enum DB_Card::Id;
 
 void enterHall(std::vector<int> deck) {
-    Game_System::Hero_Data->addHelp(DB_Events::TUT_CARD);
-    Game_System::Hero_Data->setDeck(std::move(deck));
+    party().addHelp(DB_Events::TUT_CARD);
+    party().setDeck(std::move(deck));
     Game_System::sceneChange(*make<Scene_Card>());
 }
 
@@ -41,13 +41,13 @@ const Opener hall("cards [CARD...]", [](Rig&, const Arguments& args) { enterHall
 const Opener ranks("cards-ranks", [](Rig&, const Arguments&) {
     using namespace DB_Events;
     for (const int quest : {MQ1_PLAINS, MQ2_TOMB, MQ3_NECRO, MQ4_TOWER, MQ5_ABYSS1})
-        Game_System::Hero_Data->completeQuest(quest);
-    Game_System::Hero_Data->setCardStatus(std::vector<int>(DB_Card::D6, DB_Card::NUM_WIN));
+        party().completeQuest(quest);
+    party().setCardStatus(std::vector<int>(DB_Card::D6, DB_Card::NUM_WIN));
 });
 
 const Opener everyCard("cards-all", [](Rig&, const Arguments&) {
     for (const int card : DB_Card::allCards())
-        Game_System::Hero_Data->addInventory({card, 1});
+        party().addInventory({card, 1});
 });
 
 /// Plays the duel on the screen by pointer until it is decided.

@@ -1,6 +1,6 @@
 #include "core/DB_Data.h"
 #include "core/Game_System.h"
-#include "core/saves/SaveSlot.h"
+#include "core/saves/Save_Slot.h"
 #include "core/screens/Scene_Title.h"
 #include "playtest/Rig.h"
 #include "ui/Screens.h"
@@ -20,7 +20,7 @@ const Opener autosave("autosave",
                       [](Rig&, const Arguments&) { Game_System::scene().add<mcAutoSave>(Game_System::autoSave()); });
 
 const Opener damage("damage-slot SLOT", [](Rig&, const Arguments& args) {
-    if (!Store::get().write(SaveSlot::entryName(args.number(0)), {{"arrHero", std::string("nobody")}}))
+    if (!Store::get().write(Save_Slot::entryName(args.number(0)), {{"arrHero", std::string("nobody")}}))
         throw PlaytestFailure("the slot could not be written");
 });
 

@@ -13,7 +13,7 @@ using namespace DB_Rts;
 
 void giveEach(int firstItem, int lastItem, int step = 1) {
     for (int item = firstItem; item <= lastItem; item += step)
-        Game_System::Hero_Data->addInventory({item, 1});
+        party().addInventory({item, 1});
 }
 
 Game_Rts_Field& fieldOf(Rig& rig) {
@@ -24,7 +24,7 @@ Game_Rts_Field& fieldOf(Rig& rig) {
 
 const Opener campaign("defence [LEVEL]", [](Rig&, const Arguments& args) {
     if (!args.empty())
-        Game_System::Hero_Data->setRTSLevel(args.number(0) - 1);
+        party().setRTSLevel(args.number(0) - 1);
     Game_System::sceneChange(*Screens::get().defence());
 });
 

@@ -30,8 +30,8 @@ void play(Rig& rig, int moves) {
 const Opener stageOf("gem-stage LEVEL [SIDE_QUEST]", [](Rig&, const Arguments& args) {
     const int node = DB_Map::MATCH1 + args.number(0) - 1;
     if (args.size() > 1)
-        Game_System::Hero_Data->setSideQuest(args.number(1));
-    Game_System::Hero_Data->setCurrMap(node);
+        party().setSideQuest(args.number(1));
+    party().setCurrMap(node);
     Game_System::sceneChange(*Screens::get().gemMatch(args.number(0), node));
 });
 

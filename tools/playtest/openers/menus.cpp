@@ -17,7 +17,7 @@ const Opener jukebox("jukebox",
 /// Fills the bestiary up to an entry's number.
 const Opener beaten("beaten ENTRIES", [](Rig&, const Arguments& args) {
     const auto ids = DB_Enemy::getBestiary();
-    Game_System::Hero_Data->setBestiary({ids.begin(), ids.begin() + std::min<long>(args.number(0), std::ssize(ids))});
+    party().setBestiary({ids.begin(), ids.begin() + std::min<long>(args.number(0), std::ssize(ids))});
 });
 
 const Opener debugGive("debug-give NODE", [](Rig&, const Arguments& args) {

@@ -2,7 +2,7 @@
 #include "playtest/Rig.h"
 #include "ui/Screens.h"
 #include "world/DB_Treasure.h"
-#include "world/DungeonSpot.h"
+#include "world/Dungeon_Spot.h"
 #include "world/MapIds.h"
 
 namespace {
@@ -17,7 +17,7 @@ int chestGuardedBy(int level) {
 
 /// The chest with this lock, from 1 to 15, as if it stood in the first room of the first dungeon.
 const Opener lockpick("lockpick LEVEL", [](Rig&, const Arguments& args) {
-    const DungeonSpot spot = {.dungeon = DB_Map::CH1_FOREST1};
+    const Dungeon_Spot spot = {.dungeon = DB_Map::CH1_FOREST1};
     Screens::get().dungeon(spot, true)->retire(); // fills the floor to come back to
     Game_System::sceneChange(*Screens::get().lockpick(chestGuardedBy(args.number(0)), spot));
 });

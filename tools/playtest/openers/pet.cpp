@@ -8,10 +8,10 @@ namespace {
 
 /// Unlocks the pet, with every part up to this number.
 const Opener parts("pet-parts LAST_NUMBER", [](Rig&, const Arguments& args) {
-    Game_System::Hero_Data->completeQuest(DB_Events::SQ_SMALLTOWN1);
+    party().completeQuest(DB_Events::SQ_SMALLTOWN1);
     for (int id = DB_Pet::BODY0; id <= DB_Pet::HAND10; ++id)
         if (DB_Pet::exists(id) && (id - DB_Pet::BODY0) % (DB_Pet::EYES0 - DB_Pet::BODY0) <= args.number(0))
-            Game_System::Hero_Data->addInventory({id, 1});
+            party().addInventory({id, 1});
 });
 
 const Opener pet("pet",
@@ -20,7 +20,7 @@ const Opener pet("pet",
 const BusyMoment busy("pet", [](Rig& rig) {
     rig.open("newgame");
     rig.open("pet-parts", {"10"});
-    Game_System::Hero_Data->addHelp(DB_Events::TUT_PET);
+    party().addHelp(DB_Events::TUT_PET);
     rig.open("pet");
     rig.click("Hat");
     rig.wait(90);

@@ -70,8 +70,8 @@ void ride(Rig& rig, int frames) {
 /// With "story", the main quest stands at the step that asks for a run.
 const Opener course("snowboard [story]", [](Rig&, const Arguments& args) {
     if (!args.empty())
-        Game_System::Hero_Data->setMainQuest(DB_Events::MQ5_SKI);
-    Game_System::Hero_Data->setCurrMap(DB_Map::SKI);
+        party().setMainQuest(DB_Events::MQ5_SKI);
+    party().setCurrMap(DB_Map::SKI);
     Game_System::sceneChange(*Screens::get().snowboard());
 });
 

@@ -10,20 +10,20 @@
 namespace {
 
 const Opener town("town NODE", [](Rig& rig, const Arguments& args) {
-    Game_System::Hero_Data->setCurrMap(args.number(0));
+    party().setCurrMap(args.number(0));
     Game_System::sceneChange(*make<Scene_Town>(args.number(0)));
     rig.wait(Clip::frameCountOf("mcTransitionOpen"));
 });
 
-const Opener purse("purse GOLD", [](Rig&, const Arguments& args) { Game_System::Hero_Data->setGold(args.number(0)); });
+const Opener purse("purse GOLD", [](Rig&, const Arguments& args) { party().setGold(args.number(0)); });
 
 const Opener own("own OBJECT [AMOUNT_OR_LEVEL]", [](Rig&, const Arguments& args) {
-    Game_System::Hero_Data->addInventory({args.number(0), args.number(1, 1)});
+    party().addInventory({args.number(0), args.number(1, 1)});
 });
 
 const Opener done("done QUEST...", [](Rig&, const Arguments& args) {
     for (const int quest : args.numbers())
-        Game_System::Hero_Data->completeQuest(quest);
+        party().completeQuest(quest);
 });
 
 const TableAssets towns("towns", [] {
@@ -46,7 +46,7 @@ const TableAssets towns("towns", [] {
 
 const BusyMoment inn("town", [](Rig& rig) {
     rig.open("newgame");
-    Game_System::Hero_Data->setGold(1000);
+    party().setGold(1000);
     rig.open("town", {std::to_string(DB_Map::PORTTOWN)});
     rig.click("Inn");
     rig.click("YES");

@@ -9,7 +9,7 @@
 #include "world/DB_Room.h"
 #include "world/Game_DDoor.h"
 #include "world/Game_DHero.h"
-#include "world/screens/DungeonView.h"
+#include "world/screens/Dungeon_View.h"
 #include "world/screens/Scene_Map.h"
 
 namespace {
@@ -31,8 +31,8 @@ const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, c
     const Game_DCell cell = cellWith(args.word(1), args.number(2, 0));
     const Game_Room built = DB_Room::getRoom(cell, args.number(0), has("start"), has("end"));
 
-    const auto view = make<RoomView>(built);
-    view->y = -DungeonView::FIRST_ROW;
+    const auto view = make<Room_View>(built);
+    view->y = -Dungeon_View::FIRST_ROW;
     if (has("start") || has("end"))
         view->addToFloor(Game_DDoor(cell, has("start")));
     if (has("chest"))
@@ -49,21 +49,21 @@ const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, c
 });
 
 void skipIntro() {
-    if (Game_System::Hero_Data->getMainQuest() == DB_Events::MQ1_INTRO)
-        Game_System::Hero_Data->setMainQuest(DB_Events::NO_QUEST);
+    if (party().getMainQuest() == DB_Events::MQ1_INTRO)
+        party().setMainQuest(DB_Events::NO_QUEST);
 }
 
 void openMap(int node) {
     skipIntro();
-    Game_System::Hero_Data->setCurrMap(node);
-    Game_System::Hero_Data->openMapNode(node);
+    party().setCurrMap(node);
+    party().openMapNode(node);
     Game_System::sceneChange(*make<Scene_Map>(node));
 }
 
 void openAllNodes() {
     for (int node = 0; node < DB_Map::NUM_NODES; ++node)
         if (node != DB_Map::ARENA)
-            Game_System::Hero_Data->openMapNode(node);
+            party().openMapNode(node);
 }
 
 void openDungeon(int node, int floor) {
@@ -71,8 +71,8 @@ void openDungeon(int node, int floor) {
     if (!DB_Dungeon::generateDungeon(node, floor, false))
         throw PlaytestFailure("there is no such floor");
     if (node != DB_Map::ARENA)
-        Game_System::Hero_Data->setCurrMap(node);
-    Game_System::sceneChange(*make<Scene_Dungeon>(DungeonSpot{node, floor}, Scene_Dungeon::NEW));
+        party().setCurrMap(node);
+    Game_System::sceneChange(*make<Scene_Dungeon>(Dungeon_Spot{node, floor}, Scene_Dungeon::NEW));
 }
 
 const Opener worldMap("map NODE", [](Rig&, const Arguments& args) { openMap(args.number(0)); });
@@ -80,7 +80,7 @@ const Opener worldMap("map NODE", [](Rig&, const Arguments& args) { openMap(args
 const Opener postGame("post-game", [](Rig&, const Arguments&) {
     skipIntro();
     openAllNodes();
-    Game_System::Hero_Data->completeQuest(DB_Events::MQ6_OP1);
+    party().completeQuest(DB_Events::MQ6_OP1);
 });
 
 const Opener dungeon("dungeon NODE [FLOOR]",
@@ -125,7 +125,7 @@ const BusyMoment rooms("dungeon", [](Rig& rig) {
 
 const TableAssets dungeons("dungeons", [] {
     std::vector<std::string> names = {"mcTunnelV2"};
-    for (const TileSet& set : DB_Room::tileSets()) {
+    for (const Tile_Set& set : DB_Room::tileSets()) {
         names.emplace_back(set.battleBG);
         // Enough rooms, shut and open, to meet every piece.
         for (int id = 0; id < 40; ++id) {

@@ -50,7 +50,7 @@ std::string chapterOf(int quest) {
 }
 
 int mainQuest() {
-    return Game_System::Hero_Data->getMainQuest();
+    return party().getMainQuest();
 }
 
 /// One game from the title to the end of the main line.
@@ -96,18 +96,18 @@ private:
     }
 
     void restartFromAutosave() {
-        const std::vector<int> completed = Game_System::Hero_Data->getQuestArr();
+        const std::vector<int> completed = party().getQuestArr();
         Game_System::Hero_Data.reset(); // nothing but the file may carry the game over
         myRig.restart();
         myPlayer.loadAutosave();
-        if (Game_System::Hero_Data->getQuestArr() != completed)
+        if (party().getQuestArr() != completed)
             throw PlaytestFailure("the autosave does not hold the quests that were completed");
         std::puts("restarted from the autosave");
     }
 
     /// A quest that a cutscene leads into and ends never sees the map, so the saves kept for it are those just after.
     void reportProgress() {
-        const std::vector<int>& completed = Game_System::Hero_Data->getQuestArr();
+        const std::vector<int>& completed = party().getQuestArr();
         for (; myReported < completed.size(); ++myReported) {
             std::printf("%s\tcomplete\n", nameOf(completed[myReported]).c_str());
             keepSaves(DB_Events::getQuest(completed[myReported]).nextId);

@@ -22,8 +22,7 @@ void Scene_Card::openMenu() {
     layerMenu = add<Node>();
     Window_Button& bExit = layerMenu->add<Window_Menu_Background>("Card Battle", false)->getExitButton();
     bExit.setDescription("EXIT");
-    listen(bExit, Pointer::Click,
-           [] { Game_System::sceneChange(*Screens::get().town(Game_System::Hero_Data->getCurrMap())); });
+    listen(bExit, Pointer::Click, [] { Game_System::sceneChange(*Screens::get().town(party().getCurrMap())); });
     listen(*layerMenu->add<Window_Card_Menu>(), Game_Event::SELECTION_CLICKED,
            [this](const Game_Event& e) { startDuel(e.value()); });
 }

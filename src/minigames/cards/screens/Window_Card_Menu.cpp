@@ -22,7 +22,7 @@ Window_Card_Menu::Window_Card_Menu() : layerLobby(add<Node>()) {
     createRanks();
     txtDeck = layerLobby->add<Window_Text>("Deck: [Click a card to replace]", DECK_TEXT.x, DECK_TEXT.y);
 
-    wDeck = add<Window_Card_Deck>(Game_System::Hero_Data->getDeck(), Window_Card_Deck::PLAYER_ROW);
+    wDeck = add<Window_Card_Deck>(party().getDeck(), Window_Card_Deck::PLAYER_ROW);
     listen(*wDeck, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { editSlot(e.value()); });
 
     listen(*add<Window_Button_Icon>("iconHelp", HELP_BUTTON.x, HELP_BUTTON.y), Pointer::Click,
@@ -40,7 +40,7 @@ void Window_Card_Menu::createRanks() {
             continue;
         const std::string name = "Rank " + std::string(Card_Hall::rankName(rank));
         wRanks->addMedium(name, rank, Window_Selection::NO_KEY, Card_Hall::isRankOpen(rank))
-            .setDescription("Wins: " + std::to_string(Game_System::Hero_Data->getCardStatusOn(rank)));
+            .setDescription("Wins: " + std::to_string(party().getCardStatusOn(rank)));
     }
     wRanks->focus(true);
     listen(*wRanks, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { enterRank(e.value()); });
@@ -79,5 +79,5 @@ void Window_Card_Menu::closePicker(int card) {
     if (card == DB_Card::NO_CARD)
         return;
     Card_Hall::putInDeck(card, mySlot);
-    wDeck->updateDeck(Game_System::Hero_Data->getDeck());
+    wDeck->updateDeck(party().getDeck());
 }

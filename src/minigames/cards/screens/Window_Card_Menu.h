@@ -2,7 +2,7 @@
 
 #include "minigames/cards/screens/Window_Card_Deck.h"
 #include "minigames/cards/screens/Window_Card_Select.h"
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 
 /// The card hall's lobby: the ranks to enter, and the deck to edit. It dispatches SELECTION_CLICKED with a rank, but
 /// only for a full deck.
@@ -24,5 +24,5 @@ private:
     Ref<Node> mcCursor;
     int mySlot = 0;
     /// The ranks come back where the picker's cards lay, and a duel cannot be left.
-    DoubleClick myPick;
+    Double_Click myPick;
 };

@@ -17,7 +17,7 @@ Window_Card_Prize::Window_Card_Prize(const Card_Duel& duel) : myDuel(duel) {
     add<Picture>("card-prize-board");
     add<Window_Text>(won ? "Pick a card to add to your collection:" : "Opponent is picking a card from your deck.",
                      HEADING, Window_Text::DOUBLECENTER);
-    wPrizeDeck = add<Window_Card_Deck>(won ? duel.opponent().mDeck : Game_System::Hero_Data->getDeck(), ROW);
+    wPrizeDeck = add<Window_Card_Deck>(won ? duel.opponent().mDeck : party().getDeck(), ROW);
     wPrizeDeck->faceDownAll();
     wPrizeDeck->animStart();
 }
@@ -34,7 +34,7 @@ void Window_Card_Prize::showCounts() {
     add<Window_Text>("INVENTORY:", COUNTS_LABEL.x, COUNTS_LABEL.y);
     Rect box = FIRST_COUNT;
     for (const int card : myDuel.opponent().mDeck) {
-        add<Window_Text>(" x" + std::to_string(Game_System::Hero_Data->numInventory(card)), box, Window_Text::CENTER);
+        add<Window_Text>(" x" + std::to_string(party().numInventory(card)), box, Window_Text::CENTER);
         box.x += box.width;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "minigames/defence/Game_Rts_Field.h"
 #include "runtime/display/Node.h"
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 
 class Game_Rts_Stage;
 class Window_Rts_Cmd;
@@ -49,7 +49,7 @@ private:
     State myState = STATE_NONE;
     int sBuildTower = -1; ///< the id of the mercenary chosen on the bar
     std::shared_ptr<Game_Rts_Tower> sCmdTower;
-    DoubleClick myMoveClick; ///< a marker comes up where MOVE was
+    Double_Click myMoveClick; ///< a marker comes up where MOVE was
 
     // What the present state shows.
     Ref<Node> mcMarkers;

@@ -2,7 +2,7 @@
 
 #include "minigames/defence/Game_Rts_Field.h"
 #include "runtime/display/Node.h"
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 
 class Game_Rts_Commands;
 class Game_Rts_Stage;
@@ -53,7 +53,7 @@ private:
     Ref<Game_Rts_Commands> myCommands;
     Ref<Game_Rts_Tutorial> tutorial;
     Ref<Node> myModal;
-    DoubleClick myMenuClick; ///< YES comes up where RETRY and EXIT were
-    bool bPaused = false;    ///< one flag for the tutorial and the menu: either may clear it
+    Double_Click myMenuClick; ///< YES comes up where RETRY and EXIT were
+    bool bPaused = false;     ///< one flag for the tutorial and the menu: either may clear it
     int waitTimer = 0;
 };

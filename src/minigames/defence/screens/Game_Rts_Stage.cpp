@@ -11,7 +11,7 @@ namespace {
 
 constexpr Point GIFT_MESSAGE = {336, 192};
 
-void floatText(Node& layer, const std::string& text, UnitView::TextKind kind, Point at) {
+void floatText(Node& layer, const std::string& text, Unit_View::TextKind kind, Point at) {
     layer.add<Game_Battle_CombatText>(text, kind, at.x, at.y);
 }
 
@@ -90,19 +90,19 @@ void Game_Rts_Stage::acted(const Game_Rts_Char& unit) {
 }
 
 void Game_Rts_Stage::showDamage(Point at, int amount) {
-    floatText(*LayerSFX, std::to_string(amount), UnitView::HPLOSS, at);
+    floatText(*LayerSFX, std::to_string(amount), Unit_View::HPLOSS, at);
 }
 
 void Game_Rts_Stage::showHealing(Point at, int amount) {
-    floatText(*LayerSFX, std::to_string(amount), UnitView::HPGAIN, at);
+    floatText(*LayerSFX, std::to_string(amount), Unit_View::HPGAIN, at);
 }
 
 void Game_Rts_Stage::showMinedGold(Point at, int amount) {
-    floatText(*LayerSFX, std::to_string(amount) + "g", UnitView::HPGAIN, at);
+    floatText(*LayerSFX, std::to_string(amount) + "g", Unit_View::HPGAIN, at);
 }
 
 void Game_Rts_Stage::showBounty(Point at, int amount) {
-    floatText(*this, std::to_string(amount) + "g", UnitView::HPGAIN, at);
+    floatText(*this, std::to_string(amount) + "g", Unit_View::HPGAIN, at);
 }
 
 void Game_Rts_Stage::showGift(int amount) {

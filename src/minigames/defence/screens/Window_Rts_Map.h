@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/display/Node.h"
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 
 class Scene_Rts;
 class Window_Selection;
@@ -20,5 +20,5 @@ private:
 
     Scene_Rts& rts;
     Ref<Window_Selection> wMenu;
-    DoubleClick myBackClick; ///< EXIT lies under the BACK of the victory window and of the viewer
+    Double_Click myBackClick; ///< EXIT lies under the BACK of the victory window and of the viewer
 };

@@ -1,6 +1,6 @@
 #include "minigames/defence/screens/Window_Rts_Upgrades.h"
 
-#include "core/IdList.h"
+#include "core/Id_List.h"
 #include "minigames/defence/DB_Rts.h"
 #include "minigames/defence/DB_Rts_CS.h"
 #include "minigames/defence/screens/Window_Rts_Towers.h"

@@ -18,8 +18,8 @@ void Scene_Match_Handler::init() {
 }
 
 void Scene_Match_Handler::runMatch() {
-    const auto match = put<Scene_Match>(mLevel, DB_Match::MODE_CLASSIC,
-                                        DB_Match::getDifficulty(Game_System::Hero_Data->getSideQuest()));
+    const auto match =
+        put<Scene_Match>(mLevel, DB_Match::MODE_CLASSIC, DB_Match::getDifficulty(party().getSideQuest()));
     listen(*match, Game_Event::MATCH_WIN, [this] { win(); });
     listen(*match, Game_Event::MATCH_LOSE, [this] { init(); });
 }

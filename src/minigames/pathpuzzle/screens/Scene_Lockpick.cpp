@@ -15,7 +15,7 @@ constexpr double FRAME_XOFF = (Game_System::GAME_PIXEL_WIDTH - Window_Object_Fra
 constexpr double FRAME_YOFF = (Game_System::GAME_PIXEL_HEIGHT - Window_Object_Frame::HEIGHT) / 2.0;
 } // namespace
 
-Scene_Lockpick::Scene_Lockpick(int chest, const DungeonSpot& spot)
+Scene_Lockpick::Scene_Lockpick(int chest, const Dungeon_Spot& spot)
     : treasure(DB_Treasure::getTreasure(chest)), mySpot(spot) {
     const auto path = add<Scene_Path>(treasure.guard);
     listen(*path, Game_Event::LOCKPICK_WIN, [this] { pathWin(); });
@@ -25,8 +25,8 @@ Scene_Lockpick::Scene_Lockpick(int chest, const DungeonSpot& spot)
 void Scene_Lockpick::pathWin() {
     Game_System::playSoundBuy();
     for (const Game_Inventory item : treasure.arrItems) {
-        Game_System::Hero_Data->addInventory(item);
-        Game_System::Hero_Data->addTreasure(treasure.id);
+        party().addInventory(item);
+        party().addTreasure(treasure.id);
     }
     buildExit();
     Game_System::addAchievement(DB_Achievements::ACH_LOCK);

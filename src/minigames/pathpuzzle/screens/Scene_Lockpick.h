@@ -1,13 +1,13 @@
 #pragma once
 
 #include "runtime/display/Node.h"
-#include "world/DungeonSpot.h"
+#include "world/Dungeon_Spot.h"
 #include "world/Game_Treasure.h"
 
 /// Opens a guarded chest by its lock puzzle, and puts the party back in the room that it came from.
 class Scene_Lockpick : public Node {
 public:
-    Scene_Lockpick(int chest, const DungeonSpot& spot);
+    Scene_Lockpick(int chest, const Dungeon_Spot& spot);
 
 private:
     void pathWin();
@@ -16,5 +16,5 @@ private:
     void exitToDungeon();
 
     Game_Treasure treasure;
-    DungeonSpot mySpot;
+    Dungeon_Spot mySpot;
 };

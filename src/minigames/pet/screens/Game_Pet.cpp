@@ -28,7 +28,7 @@ Ref<Node> iconOf(const Node& drawing, DB_Pet::Slot slot) {
 }
 
 void dress(Node& layer, DB_Pet::Slot slot) {
-    const std::string name = DB_Pet::partPicture(slot, Game_System::Hero_Data->getArrPet().at(slot));
+    const std::string name = DB_Pet::partPicture(slot, party().getArrPet().at(slot));
     if (Picture::exists(name))
         layer.add<Picture>(name);
     else

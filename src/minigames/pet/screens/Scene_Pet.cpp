@@ -45,9 +45,9 @@ Scene_Pet::Scene_Pet(Window_Base* town, std::function<void()> closed)
     giveWhistle();
     showGifts();
 
-    if (!Game_System::Hero_Data->isHelp(DB_Events::TUT_PET)) {
+    if (!party().isHelp(DB_Events::TUT_PET)) {
         addChild(*Screens::get().cutscene("CS_HELP_PET2"));
-        Game_System::Hero_Data->addHelp(DB_Events::TUT_PET);
+        party().addHelp(DB_Events::TUT_PET);
     }
 }
 
@@ -115,7 +115,7 @@ void Scene_Pet::showParts() {
 }
 
 void Scene_Pet::wear(int number) {
-    Game_System::Hero_Data->setArrPetOn(mySlot, number);
+    party().setArrPetOn(mySlot, number);
     showPet();
 }
 
@@ -129,17 +129,17 @@ void Scene_Pet::showPet() {
 
 void Scene_Pet::giveWhistle() {
     constexpr Game_Inventory whistle = {DB_Items::SUMPET, 1};
-    if (Game_System::Hero_Data->numInventory(whistle.id) > 0)
+    if (party().numInventory(whistle.id) > 0)
         return;
-    Game_System::Hero_Data->addInventory(whistle);
+    party().addInventory(whistle);
     Game_System::playSoundBuy();
     add<Game_Object_Float>(whistle, Stage::SCREEN.centre().x, Stage::SCREEN.centre().y);
 }
 
 void Scene_Pet::showGifts() {
-    Game_System::Hero_Data->refreshExItemCollectNum();
+    party().refreshExItemCollectNum();
     // The count is negative after the clock was set back.
-    const int gifts = std::clamp(Game_System::Hero_Data->getExItemCollectNum(), 0, Game_Hero_Data::MAX_COLLECT);
+    const int gifts = std::clamp(party().getExItemCollectNum(), 0, Game_Hero_Data::MAX_COLLECT);
     if (wGifts)
         wGifts->retire();
     wGifts = add<Window_Selection>(Game_Hero_Data::MAX_COLLECT, GIFTS_TOP_RIGHT.x - gifts * BUTTON, GIFTS_TOP_RIGHT.y);

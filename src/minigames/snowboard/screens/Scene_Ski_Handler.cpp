@@ -11,7 +11,7 @@
 namespace {
 
 bool storyAsksForRun() {
-    return Game_System::Hero_Data->getMainQuest() == DB_Events::MQ5_SKI;
+    return party().getMainQuest() == DB_Events::MQ5_SKI;
 }
 
 } // namespace
@@ -42,5 +42,5 @@ void Scene_Ski_Handler::skiWin(int track, int time) {
         init();
     });
     if (storyAsksForRun())
-        Game_System::Hero_Data->progressMainQuest(DB_Events::MQ5_SKI, DB_Events::getQuest(DB_Events::MQ5_SKI).nextId);
+        party().progressMainQuest(DB_Events::MQ5_SKI, DB_Events::getQuest(DB_Events::MQ5_SKI).nextId);
 }

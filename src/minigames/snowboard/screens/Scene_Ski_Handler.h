@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 #include "ui/Scene_Minigame.h"
 
 /// The snowboard course: the menu of tracks, a run, its result, and the menu again. While the story asks for a run,
@@ -15,5 +15,5 @@ private:
     void skiWin(int track, int time);
 
     /// The menu puts a track where CONTINUE was.
-    DoubleClick myContinue;
+    Double_Click myContinue;
 };

@@ -24,7 +24,7 @@ Window_Ski_Menu::Window_Ski_Menu(const std::function<void(int track)>& runTrack)
     add<Window_Text>("Reach the finish line with the best time possible.\nChoose a level:", RULES, Window_Text::CENTER);
 
     for (int track = 1; track <= DB_Ski::NUM_TRACK; ++track) {
-        const int best = Game_System::Hero_Data->getArrSkiTrack(track);
+        const int best = party().getArrSkiTrack(track);
         const auto button =
             add<Window_Button>(DB_Ski::getTrackName(track), FIRST_TRACK.x,
                                FIRST_TRACK.y + (track - 1) * Window_Button::HEIGHT, Window_Button::LARGE);

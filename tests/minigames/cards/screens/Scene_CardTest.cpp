@@ -13,8 +13,8 @@ using namespace DB_Card;
 class CardTable : public OnScreen {
 protected:
     void enter(std::vector<int> deck) {
-        data().addHelp(DB_Events::TUT_CARD);
-        data().setDeck(std::move(deck));
+        party().addHelp(DB_Events::TUT_CARD);
+        party().setDeck(std::move(deck));
         Game_System::sceneChange(*make<Scene_Card>());
     }
 
@@ -45,14 +45,14 @@ TEST_F(CardTable, AKingIsLuredAndBeatenAndOnePrizeIsKeptThroughASave) {
     clickCard(slot, PRIZE_ROW);
     clickCard(slot, PRIZE_ROW);
     rig.until("Wins: 1");
-    EXPECT_EQ(data().numInventory(DB_Items::FISH18), 1);
+    EXPECT_EQ(party().numInventory(DB_Items::FISH18), 1);
 
     ASSERT_TRUE(Game_System::saveData(2));
     DB_Data::runInit();
     ASSERT_TRUE(Game_System::loadData(2));
-    EXPECT_EQ(data().getInvCard(), (Party_Bags::Bag{{CARD_MUMMYKING, 1}}));
-    EXPECT_EQ(data().getDeck(), deck);
-    EXPECT_EQ(data().getCardStatusOn(D6), 1);
+    EXPECT_EQ(party().getInvCard(), (Party_Bags::Bag{{CARD_MUMMYKING, 1}}));
+    EXPECT_EQ(party().getDeck(), deck);
+    EXPECT_EQ(party().getCardStatusOn(D6), 1);
 }
 
 TEST_F(CardTable, ALossCostsACardAndBarsTheNextDuel) {
@@ -60,8 +60,8 @@ TEST_F(CardTable, ALossCostsACardAndBarsTheNextDuel) {
     playDuel("Rank D");
     rig.until("Opponent is picking a card");
     rig.until("Wins: 0");
-    EXPECT_EQ(std::ranges::count(data().getDeck(), NO_CARD), 1);
-    EXPECT_TRUE(data().getInvCard().empty());
+    EXPECT_EQ(std::ranges::count(party().getDeck(), NO_CARD), 1);
+    EXPECT_TRUE(party().getInvCard().empty());
     rig.click("Rank D");
     EXPECT_TRUE(rig.shows("Choose a valid deck"));
 }

@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_F(DefenceScreen, TheFirstLevelIsPlayedThroughItsTutorialToItsReward) {
-    data().addInventory({DB_Items::RTS_WAR, 1});
-    data().addInventory({DB_Items::RTS_ARCHER, 1});
+    party().addInventory({DB_Items::RTS_WAR, 1});
+    party().addInventory({DB_Items::RTS_ARCHER, 1});
     rig.open("defence");
     SeededRandom rows(1);
     const Injected<Random> rowsInjection(rows);
@@ -88,7 +88,7 @@ TEST_F(DefenceScreen, TheFirstLevelIsPlayedThroughItsTutorialToItsReward) {
     EXPECT_FALSE(rig.shows("RESUME")) << "leaving by the menu would let the rewards be won again";
 
     rig.click("BACK");
-    EXPECT_EQ(data().numInventory(DB_Items::UPGRADE1), 20);
+    EXPECT_EQ(party().numInventory(DB_Items::UPGRADE1), 20);
     EXPECT_TRUE(rig.shows("LEVEL 2"));
     rig.click("Start");
     rig.until("MINERS PROVIDE");

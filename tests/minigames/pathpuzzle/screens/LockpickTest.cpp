@@ -20,7 +20,7 @@ TEST_F(Lockpick, PassingOneArrowAlongOpensTheChest) {
         click({7, row - 1});
     }
     rig.until("ITEMS RECEIVED:");
-    EXPECT_FALSE(data().getTreasureData().empty());
+    EXPECT_FALSE(party().getTreasureData().empty());
     EXPECT_EQ(Game_System::getAchievementCount(DB_Achievements::ACH_LOCK), 1);
     rig.click("BACK");
     EXPECT_TRUE(rig.find<Scene_Dungeon>());
@@ -36,7 +36,7 @@ TEST_F(Lockpick, AFailureOffersAFreshBoardOrTheWayOut) {
         rig.click(answer);
     }
     EXPECT_TRUE(rig.find<Scene_Dungeon>());
-    EXPECT_TRUE(data().getTreasureData().empty());
+    EXPECT_TRUE(party().getTreasureData().empty());
 }
 
 } // namespace

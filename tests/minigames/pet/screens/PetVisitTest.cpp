@@ -33,7 +33,7 @@ TEST_F(PetVisit, TheFirstVisitExplainsAndLaterOnesDress) {
     visit();
     EXPECT_FALSE(rig.shows("Your Pet Slime"));
     EXPECT_TRUE(rig.shows("Pet Level: 4     Pet Base Damage: 200"));
-    EXPECT_EQ(data().numInventory(DB_Items::SUMPET), 1);
+    EXPECT_EQ(party().numInventory(DB_Items::SUMPET), 1);
     rig.click("Hat");
     rig.click(SECOND_PART);
     rig.click(NEXT_PAGE);
@@ -42,7 +42,7 @@ TEST_F(PetVisit, TheFirstVisitExplainsAndLaterOnesDress) {
     rig.click(LONE_PART);
     rig.click("Eyes");
     rig.click(SECOND_PART);
-    EXPECT_EQ(data().getArrPet(), (std::vector{0, 1, 0, 4, 0}));
+    EXPECT_EQ(party().getArrPet(), (std::vector{0, 1, 0, 4, 0}));
     EXPECT_FALSE(Game_System::achieved(DB_Achievements::ACH_PET));
     leave();
 
@@ -53,7 +53,7 @@ TEST_F(PetVisit, TheFirstVisitExplainsAndLaterOnesDress) {
 
 TEST_F(PetVisit, AGiftWaitsAfterAnHourAndNoneWhenTheClockGoesBack) {
     rig.open("pet-parts", {"1"});
-    data().addHelp(DB_Events::TUT_PET);
+    party().addHelp(DB_Events::TUT_PET);
     visit();
     EXPECT_EQ(gifts(), 0);
     leave();
@@ -63,12 +63,12 @@ TEST_F(PetVisit, AGiftWaitsAfterAnHourAndNoneWhenTheClockGoesBack) {
     EXPECT_EQ(gifts(), 1);
     rig.click(LAST_GIFT);
     EXPECT_EQ(gifts(), 0);
-    EXPECT_EQ(data().getExItemCollectNum(), 0);
+    EXPECT_EQ(party().getExItemCollectNum(), 0);
     leave();
 
     rig.calendar.date -= 5 * Game_Hero_Data::MILLISECONDS_IN_HOUR;
     visit();
-    EXPECT_LT(data().getExItemCollectNum(), 0);
+    EXPECT_LT(party().getExItemCollectNum(), 0);
     EXPECT_EQ(gifts(), 0);
 }
 

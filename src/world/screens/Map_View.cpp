@@ -1,0 +1,86 @@
+#include "world/screens/Map_View.h"
+
+#include "core/Game_Hero_Data.h"
+#include "core/Game_System.h"
+#include "town/DB_Events.h"
+#include "town/DB_Job.h"
+#include "ui/Window_Text.h"
+#include "world/DB_Map.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double SCROLL_SPEED = 8;
+constexpr Point HERO_ON_SCREEN = {384, 208};
+/// From the node's corner.
+constexpr Rect LABEL = {-48, -32, 128, 24};
+/// By the node's type.
+constexpr std::string_view nodeArt[] = {"mcNodeDungeon", "mcNodeTown", "mcNodeMiniGame"};
+
+double keepInView(double place, double viewStart, double viewLength) {
+    const double viewEnd = viewStart + viewLength;
+    return place > viewEnd ? viewEnd - Game_Map_Node::SIZE : std::max(place, viewStart);
+}
+
+bool offersJob(const Game_Map_Node& node) {
+    return party().getSideQuest() == DB_Events::NO_QUEST && !DB_Job::getAvailableJobs(node.id).empty();
+}
+
+} // namespace
+
+Map_View::Map_View() {
+    takesPointer = layerMQ->takesPointer = false;
+    add<Clip>("sprWorldmap");
+    layerNode = add<Node>();
+}
+
+void Map_View::createNodes(int partyNode) {
+    layerNode->removeAllChildren();
+    layerMQ->removeAllChildren();
+    myMarkers.clear();
+    for (const Game_Map_Node& node : DB_Map::createNodes())
+        if (party().getMapNodes()[node.id])
+            addNode(node);
+    addQuestMarkers();
+    hero = layerMQ->add<Game_Chibi>("mcChibiD");
+    hero->moveTo(DB_Map::getNode(partyNode).position);
+}
+
+void Map_View::addNode(const Game_Map_Node& node) {
+    const auto place = layerNode->add<Node>();
+    place->moveTo(node.position);
+    place->add<Clip>(nodeArt[node.type]);
+    place->add<Window_Text>(node.label, LABEL, Window_Text::CENTER);
+    if (node.id == DB_Map::EX_5 && party().getMainQuest() == DB_Events::MQEX_6)
+        place->add<Clip>("mcAnimPortalSmall");
+    if (offersJob(node))
+        layerMQ->add<Clip>("mcNodeSideQuest", node.position.x, node.position.y);
+}
+
+void Map_View::addQuestMarkers() {
+    const int mainTarget = DB_Events::getQuest(party().getMainQuest()).nodeToId;
+    const int sideTarget = DB_Events::getQuest(party().getSideQuest()).nodeToId;
+    if (sideTarget != mainTarget)
+        addQuestMarker("mcNodeSideQuest", sideTarget);
+    addQuestMarker("mcNodeMainQuest", mainTarget);
+}
+
+void Map_View::addQuestMarker(std::string_view art, int node) {
+    if (DB_Map::isNode(node))
+        myMarkers.push_back({layerMQ->add<Clip>(art), DB_Map::getNode(node).position});
+}
+
+void Map_View::moveToPos(Point goal) {
+    hero->x += std::clamp(goal.x - hero->x, -SCROLL_SPEED, SCROLL_SPEED);
+    hero->y += std::clamp(goal.y - hero->y, -SCROLL_SPEED, SCROLL_SPEED);
+}
+
+void Map_View::centerHero() {
+    const Point corner = hero->position() - HERO_ON_SCREEN;
+    for (const auto& [clip, target] : myMarkers)
+        clip->moveTo(keepInView(target.x, corner.x, Game_System::GAME_PIXEL_WIDTH),
+                     keepInView(target.y, corner.y, Game_System::GAME_PIXEL_HEIGHT));
+    moveTo(-corner.x, -corner.y);
+    layerMQ->moveTo(position());
+}

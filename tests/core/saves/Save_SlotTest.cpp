@@ -1,0 +1,303 @@
+#include "core/saves/Save_Slot.h"
+
+#include "core/AchievementIds.h"
+#include "enemies/EnemyIds.h"
+#include "support/FreshGame.h"
+#include "units/ArmorIds.h"
+#include "units/DB_Hero.h"
+#include "units/WeaponIds.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using namespace DB_Hero;
+using namespace DB_Events;
+using State = Save_Slot::State;
+using Bag = Party_Bags::Bag;
+
+constexpr int SLOT = 2;
+
+StoreList numbers(std::initializer_list<double> values) {
+    return {values.begin(), values.end()};
+}
+
+/// A game well under way, saved in SLOT.
+class Saves : public FreshGame {
+protected:
+    Saves() {
+        for (const int id : {1101, 1220, 1340, 1400, 1505, 1682, 201, 527, 2000})
+            party().addInventory({id, 2});
+        party().addPartyAP(40);
+        party().progressMainQuest(MQ2_TOMB, MQ2_TUNNEL);
+        party().setSideQuest(SQ_MATCH3);
+        party().getCutscene(DB_Map::CH2_TUNNEL1, CS_INTRO);
+        party().setCurrMap(DB_Map::DESERTTOWN);
+        party().addTreasure(11);
+        party().addBestiary(DB_Enemy::KINGSLIME);
+        party().addHelp(TUT_CARD);
+        party().setArrPetOn(4, 2);
+        party().setArrSkiTrack(3, 61'234);
+        party().setRTSLevel(3);
+        party().addFish(21);
+        party().insertDeck(DB_Card::CARD_HIRO, 1);
+        party().addCardStatusOn(DB_Card::D3);
+        party().addCardEvent(DB_Card::CARD_KINGSLIME);
+        party().setExItemCollectDate(calendar.date - 5000);
+        party().setExItemCollectNum(2);
+
+        hero(0).setUnitName("Ember");
+        hero(0).equipWeapon({DB_Weapons::SWD_ATK1, 3});
+        hero(0).equipArmor1({DB_Armors::DEFUPA, 1});
+        hero(0).equipArmor2({DB_Armors::MAGUPC, 1});
+        hero(0).talentUnlock(3, 0);
+        hero(1).dmgHP(9999);
+        hero(2).setHP(1);
+        hero(3).equipArmor1({DB_Armors::EARTH1, 2});
+        party().removeParty(HERO4);
+        party().addGuest(ZOZIZU);
+        getHeroID(ZOZIZU)->dmgHP(20);
+        Game_System::_opVolMus = 30;
+        Game_System::opMsgSpd = 5;
+
+        EXPECT_TRUE(Game_System::saveData(SLOT));
+    }
+
+    StoreRecord& saved() { return store.entries.at("KZ4Save1").record; }
+    StoreList& list(const std::string& key) { return std::get<StoreList>(saved().at(key)); }
+    StoreList& minigame(int record) { return std::get<StoreList>(list("arrMinigames").at(record)); }
+
+    /// The game being played, as it would be saved.
+    StoreRecord snapshot() {
+        EXPECT_TRUE(Game_System::autoSave());
+        return store.entries.at("KZ4SaveAuto").record;
+    }
+
+    static void startOver() {
+        DB_Data::initOptions();
+        DB_Data::runInit();
+    }
+
+    static bool reload() {
+        startOver();
+        return Game_System::loadData(SLOT);
+    }
+
+    void expectRefused() {
+        startOver();
+        const StoreRecord game = snapshot();
+        const StoreRecord file = saved();
+        const int seed = party().getRandomSeed();
+        EXPECT_EQ(Save_Slot(SLOT).getState(), State::Damaged);
+        EXPECT_FALSE(Game_System::loadData(SLOT));
+        EXPECT_TRUE(snapshot() == game && saved() == file && party().getRandomSeed() == seed);
+    }
+
+    /// Runs `verdict` on the slot as each edit leaves it.
+    void forEach(const std::vector<std::function<void()>>& edits, const std::function<void()>& verdict) {
+        const StoreRecord sound = saved();
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            SCOPED_TRACE("edit " + std::to_string(i));
+            saved() = sound;
+            edits[i]();
+            verdict();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Saves, ARichGameComesBackUnchanged) {
+    const Game_Hero before = hero(0);
+    ASSERT_TRUE(reload());
+    EXPECT_TRUE(snapshot() == saved());
+
+    EXPECT_EQ(hero(0).getSaveStats(), before.getSaveStats());
+    EXPECT_EQ(hero(0).getAutoStatus(), before.getAutoStatus());
+    EXPECT_EQ(hero(0).getCritStatus(), before.getCritStatus());
+    EXPECT_TRUE(hero(1).isDead());
+    EXPECT_FALSE(hero(2).isDead());
+    EXPECT_EQ(hero(3).getHP(), 300);
+    EXPECT_EQ(Game_System::Hero_Inactive.at(0)->getEArmor1(), (Game_Inventory{DB_Armors::EARTH1, 2}));
+    EXPECT_EQ(party().getCSMQStatus(), CS_BEFORE);
+    EXPECT_EQ(party().getArrSkiTrack(3), 61'234);
+    EXPECT_EQ(Game_System::_opVolMus, 30);
+}
+
+TEST_F(Saves, KeepTheirFormat) {
+    // 40 keys for the game, ten for each hero and one for the guest.
+    EXPECT_EQ(saved().size(), 40 + 4 * 10 + 1);
+    EXPECT_TRUE(saved().at("ver") == StoreValue(2.3));
+    EXPECT_TRUE(list("invHeal") == numbers({1100, 3, 1101, 2}));
+    EXPECT_TRUE(list("arrHero") == numbers({0, 1, 2, 4}));
+    EXPECT_TRUE(list("GUESTStats") == (StoreList{"Zozizu", 0., 320., 300., 35., 35., 70., 75., 75., 1., 0.}));
+    EXPECT_TRUE(list("mMapNodes").at(DB_Map::CH2_TUNNEL1) == StoreValue(true));
+    EXPECT_EQ(Save_Slot::entryName(6), "KZ4Save5");
+}
+
+TEST_F(Saves, LeaveOutWhatLastsOneSitting) {
+    party().setRandomSeed(7);
+    party().setCurrDungeon(DB_Map::CH2_TUNNEL1);
+    party().setHardMode(true);
+    party().killBoss("CS_C2_TOMB3", MQ);
+    ASSERT_TRUE(Game_System::saveData(SLOT) && Game_System::loadData(SLOT));
+    EXPECT_GE(party().getRandomSeed(), 101);
+    EXPECT_EQ(party().getCurrDungeon(), -1);
+    EXPECT_FALSE(party().isHardMode());
+    EXPECT_EQ(party().killedBoss(), "");
+}
+
+TEST_F(Saves, GuestsShareOneKeyWhichLeavesWithThem) {
+    party().removeParty(HERO3);
+    party().addGuest(DEZEDA);
+    ASSERT_TRUE(Game_System::saveData(SLOT) && reload());
+    EXPECT_EQ(getHeroID(ZOZIZU)->getMAXHP(), 1200);
+    startOver();
+    ASSERT_TRUE(Game_System::saveData(SLOT));
+    EXPECT_FALSE(saved().contains("GUESTStats"));
+}
+
+TEST_F(Saves, AFailedWriteSaysSoAndKeepsTheOldSave) {
+    party().setGold(9999);
+    store.failing = true;
+    EXPECT_FALSE(Game_System::saveData(SLOT));
+    EXPECT_FALSE(Game_System::autoSave());
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(party().getGold(), 100);
+}
+
+TEST_F(Saves, ASlotTellsWhatItsCardShows) {
+    const Save_Slot slot(SLOT);
+    ASSERT_EQ(slot.getState(), State::Good);
+    EXPECT_EQ(slot.getDate(), calendar.date);
+    EXPECT_EQ(slot.getParty(), (std::vector<int>{HERO1, HERO2, HERO3, ZOZIZU}));
+    EXPECT_EQ(slot.getProgress(), "CHAPTER 3");
+    list("ach")[DB_Achievements::ACH_MQ_EXP] = 1.;
+    EXPECT_EQ(Save_Slot(SLOT).getProgress(), "POST GAME");
+
+    EXPECT_EQ(Save_Slot(3).getState(), State::Empty);
+    EXPECT_FALSE(Game_System::loadData(3));
+}
+
+TEST_F(Saves, OldVersionsAreUpgraded) {
+    const Game_Hero::SaveStats stats = hero(0).getSaveStats();
+    saved()["ver"] = 1.2;
+    saved()["qMainQuest"] = double{MQ6_FINAL};
+    list("ach").resize(38);
+    list("invArmor") = numbers({52117, 1, 535, 1, 52117, 2});
+    list("HERO1Equip")[4] = list("HERO4Equip")[2] = 52117.;
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(party().getMainQuest(), MQEX_1);
+    EXPECT_TRUE(party().getMapNodes()[DB_Map::CASTLE]);
+    EXPECT_EQ(party().getInvArmor(), (Bag{{535, 1}, {527, 1}, {527, 2}}));
+    EXPECT_EQ(hero(0).getEArmor2().id, 527);
+    EXPECT_EQ(hero(0).getSaveStats(), stats);
+    EXPECT_EQ(getHeroID(HERO4)->getEArmor1(), (Game_Inventory{527, 2}));
+    EXPECT_EQ(Game_System::Achievements.size(), 67);
+
+    saved()["ver"] = 1.3;
+    expectRefused();
+}
+
+TEST_F(Saves, NewerVersionsKeepAFinishedStory) {
+    saved()["qMainQuest"] = -1.;
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(party().getMainQuest(), NO_QUEST);
+}
+
+TEST_F(Saves, OnlyTheOptionalKeysMayBeMissingAndNoneMayChangeItsType) {
+    const std::vector<std::string> optional = {"ver",        "invCard", "deck",         "cardStatus",
+                                               "cardEvents", "_opZoom", "_opResolution"};
+    const StoreRecord sound = saved();
+    for (const auto& [key, value] : sound) {
+        SCOPED_TRACE(key);
+        saved() = sound;
+        saved()[key] = "nonsense";
+        EXPECT_EQ(Save_Slot(SLOT).getState(), State::Damaged);
+        saved().erase(key);
+        EXPECT_EQ(Save_Slot(SLOT).getState() == State::Good, std::ranges::count(optional, key) == 1);
+    }
+}
+
+TEST_F(Saves, MissingCardsAndOptionsTakeTheirDefaults) {
+    for (const char* key : {"invCard", "cardStatus", "_opZoom"})
+        saved().erase(key);
+    Game_System::opZoom = 1;
+    ASSERT_TRUE(Game_System::loadData(SLOT));
+    EXPECT_TRUE(party().getInvCard().empty());
+    EXPECT_EQ(party().getDeck(), std::vector(5, -1));
+    EXPECT_TRUE(party().getCardEvents().empty());
+    EXPECT_EQ(Game_System::opZoom, 1);
+}
+
+TEST_F(Saves, ADamagedSlotChangesNothing) {
+    forEach({
+                [&] { saved()["gold"] = 2147483648.; },
+                [&] { saved()["gold"] = 1.5; },
+                [&] { saved()["dt"] = 1e300; },
+                [&] { list("invHeal").pop_back(); },
+                [&] { list("invHeal")[0] = 1199.; },
+                [&] { list("invHeal")[0] = 201.; },
+                [&] { list("invCard")[0] = 2999.; },
+                [&] { list("invPet")[0] = 1699.; },
+                [&] { list("qQuest")[0] = 999.; },
+                [&] { saved()["qMainQuest"] = 999.; },
+                [&] { saved()["qSideQuest"] = -2.; },
+                [&] { saved()["mCurrMap"] = 83.; },
+                [&] { saved()["csSQStatus"] = 3.; },
+                [&] { list("mMapNodes")[0] = 1.; },
+                [&] { list("mMapNodes").emplace_back(true); },
+                [&] { list("treasure")[0] = 5.; },
+                [&] { list("bestiary")[0] = 9.; },
+                [&] { list("arrMinigames").pop_back(); },
+                [&] { minigame(Party_Minigames::MG_PET)[0] = 11.; },
+                [&] { minigame(Party_Minigames::MG_SKI).pop_back(); },
+                [&] { minigame(Party_Minigames::MG_RTS)[0] = 8.; },
+                [&] { minigame(Party_Minigames::MG_FISH)[0] = 14.; },
+                [&] { list("deck").pop_back(); },
+                [&] { list("deck")[0] = 1100.; },
+                [&] { list("ach").pop_back(); },
+                [&] { list("arrHero").clear(); },
+                [&] { list("arrHero").emplace_back(double{DEZEDA}); },
+                [&] { list("arrHero")[3] = 10.; },
+                [&] { list("HERO1Stats")[0] = 5.; },
+                [&] { list("HERO1Stats")[9] = 4.; },
+                [&] { list("HERO1Stats")[10] = 4.; },
+                [&] { list("HERO1Equip")[0] = 527.; },
+                [&] { list("HERO1Equip")[1] = -2e9; },
+                [&] { list("HERO4Equip")[2] = 52117.; },
+                [&] { list("HERO1Skills")[0] = 1100.; },
+                [&] { list("HERO1AutoStatus")[0] = 38.; },
+                [&] { list("HERO1CritStatus").pop_back(); },
+                [&] { list("HERO1Sequence")[0] = 30.; },
+                [&] { list("HERO1Talent")[0] = -2.; },
+                [&] { list("HERO1Talent")[0] = 25.; },
+                [&] { list("HERO1StatusResist").pop_back(); },
+                [&] { store.entries.at("KZ4Save1") = {.state = State::Damaged, .record = {}}; },
+            },
+            [&] { expectRefused(); });
+}
+
+TEST_F(Saves, AnOddSlotIsStillGood) {
+    forEach({
+                [&] { list("mMapNodes").resize(80); },
+                [&] {
+                    list("treasure") = numbers({11, 11});
+                },
+                [&] {
+                    list("qQuest") = numbers({101, 101});
+                },
+                [&] { saved()["itemCollect"] = -4.; },
+                [&] { saved()["itemCollectDate"] = StoreValue(); },
+                [&] { list("HERO1ElementResist")[1] = -50.; },
+                [&] { list("HERO1StatusResist")[0] = 210.; },
+                [&] { list("HERO1Stats")[0] = ""; },
+                [&] { list("HERO1Stats")[0] = "Дракон 竜"; },
+                [&] { saved()["somethingNew"] = true; },
+            },
+            [&] {
+                EXPECT_TRUE(reload());
+                EXPECT_EQ(party().getMapNodes().size(), 83);
+            });
+}
