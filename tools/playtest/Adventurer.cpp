@@ -16,7 +16,6 @@ namespace {
 
 constexpr int LONGEST_INTERRUPTION = 20 * Rig::PATIENCE;
 constexpr int MOST_LEGS = 1000;
-constexpr Point NEXT_PAGE = {752, 400};
 /// By Window_Map_Action::Action.
 constexpr Point mapArrows[] = {{400, 128}, {400, 320}, {304, 224}, {496, 224}};
 

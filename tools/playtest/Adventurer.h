@@ -8,6 +8,9 @@ class Scene_Battle;
 /// to decide where to click. Whatever it cannot get through throws PlaytestFailure.
 class Adventurer {
 public:
+    /// Where a click turns the page of a cutscene.
+    static constexpr Point NEXT_PAGE = {752, 400};
+
     enum class Cutscenes { Skip, Read };
 
     explicit Adventurer(Rig& rig, Cutscenes cutscenes = Cutscenes::Skip) : myRig(rig), myCutscenes(cutscenes) {}

@@ -78,8 +78,7 @@ void NodeEditor::createControls() {
 
     for (int direction = 0; direction < NodeEditor_Node::NUM_DIRECTIONS; ++direction) {
         const auto addArrow = [&](double top) {
-            const auto button =
-                add<Window_Button_Icon>(arrows[direction].icon, TOOLBAR_X + ARROW_PITCH * direction, top);
+            auto button = add<Window_Button_Icon>(arrows[direction].icon, TOOLBAR_X + ARROW_PITCH * direction, top);
             button->setScale(ARROW_PITCH / TOOL_PITCH);
             return button;
         };

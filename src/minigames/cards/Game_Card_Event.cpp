@@ -59,5 +59,5 @@ std::optional<Game_Card_Event> Game_Card_Event::getEvent(int id) {
 bool Game_Card_Event::isEventValid(int id) {
     const auto event = getEvent(id);
     return event && party().numInventory(event->cardID) == 0 &&
-           std::ranges::all_of(event->preq, [&data](int card) { return hasId(party().getDeck(), card); });
+           std::ranges::all_of(event->preq, [](int card) { return hasId(party().getDeck(), card); });
 }

@@ -3,6 +3,7 @@
 #include "core/screens/Window_Menu_Options.h"
 #include "core/screens/Window_Menu_Save.h"
 #include "core/screens/cCredits.h"
+#include "support/MemoryStore.h"
 #include "support/OnScreen.h"
 #include "ui/Screens.h"
 #include "ui/mcAutoSave.h"
@@ -16,11 +17,6 @@ protected:
 
 private:
     std::map<int, std::string> myLinks = DB_Links::settings();
-};
-
-class FullDisk : public Store {
-    Entry read(const std::string&) const override { return {}; }
-    bool write(const std::string&, const StoreRecord&) override { return false; }
 };
 
 TEST_F(FrontEnd, TheTitleLeadsToTheMapOfANewOrASavedGame) {
@@ -49,8 +45,8 @@ TEST_F(FrontEnd, TheTitleLeadsToTheMapOfANewOrASavedGame) {
 }
 
 TEST_F(FrontEnd, ASaveThatFailedSaysSo) {
-    FullDisk disk;
-    const Injected<Store> injected(disk);
+    MemoryStore disk;
+    disk.failing = true;
     int closed = 0;
     scene->add<Window_Menu_Save>([&] { ++closed; });
     rig.click("[SAVE FILE 1]");

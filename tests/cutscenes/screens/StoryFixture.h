@@ -1,12 +1,13 @@
 #pragma once
 
 #include "cutscenes/screens/Scene_Dialogue.h"
+#include "playtest/Adventurer.h"
 #include "support/OnScreen.h"
 
 /// Plays cutscenes over the empty scene.
 class StoryFixture : public OnScreen {
 protected:
-    static constexpr Point NEXT = {752, 400};
+    static constexpr Point NEXT = Adventurer::NEXT_PAGE;
 
     template <class Window = Scene_Dialogue, class Script>
     Ref<Window> open(const Script& script) {

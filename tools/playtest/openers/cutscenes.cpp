@@ -1,6 +1,7 @@
 #include "core/Game_System.h"
 #include "cutscenes/screens/Scene_Dialogue.h"
 #include "cutscenes/screens/Window_NPC.h"
+#include "playtest/Adventurer.h"
 #include "playtest/Rig.h"
 
 namespace {
@@ -21,7 +22,7 @@ void watch(Rig& rig, const std::string& name) {
     const auto scene = Game_System::scene().add<Scene_Dialogue>(name);
     while (scene->parent()) {
         rig.wait(FRAMES_PER_SECOND);
-        rig.click(Point{752, 400});
+        rig.click(Adventurer::NEXT_PAGE);
     }
 }
 
