@@ -27,11 +27,6 @@ public:
         });
     }
 
-    /// What stands lower on the screen is drawn in front.
-    void sortByDepth() {
-        sortChildren([](const Node& child) { return child.y; });
-    }
-
 private:
     struct Entry {
         Ref<Sprite> sprite;

@@ -35,7 +35,7 @@ std::optional<std::vector<Place>> findWay(Place start, int stride, CanStep canSt
             std::ranges::reverse(way);
             return way;
         }
-        for (int dir = 0; dir < NUM_DIRECTIONS; ++dir) {
+        for (int dir = 0; dir < std::ssize(steps); ++dir) {
             const Place next = {place.first + steps[dir].first * stride, place.second + steps[dir].second * stride};
             if (!cameFrom.contains(next) && canStep(place, dir, next)) {
                 cameFrom[next] = place;

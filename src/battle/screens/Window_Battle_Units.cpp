@@ -75,7 +75,7 @@ Game_Battler& Window_Battle_Units::battlerOf(const Game_Unit& unit) const {
 }
 
 void Window_Battle_Units::initPosition() {
-    myBodies->sortChildren([](const Node& battler) { return battler.y; });
+    myBodies->sortByDepth();
 }
 
 void Window_Battle_Units::switchPosition(Game_Battler& atk, Game_Battler& def) {

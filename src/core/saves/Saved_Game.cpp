@@ -40,7 +40,7 @@ Saved_Game Saved_Game::capture() {
     return {
         .version = Game_System::VERNUM,
         .date = Calendar::now(),
-        .data = party(),
+        .data = ::party(),
         .party = copiesOf(Game_System::Hero),
         .bench = copiesOf(Game_System::Hero_Inactive),
         .achievements = Game_System::Achievements,

@@ -24,9 +24,9 @@ Path solve(const TileGraph& graph, Vec2i from, Vec2i to) {
 }
 
 std::vector<Path> crossings(const TileGraph& graph) {
-    std::vector<Path> paths;
+    std::vector<Path> paths(GRID_HEIGHT);
     for (int row = 0; row < GRID_HEIGHT; ++row)
-        paths.push_back(solve(graph, {0, row}, {GRID_WIDTH, row}));
+        paths[row] = solve(graph, {0, row}, {GRID_WIDTH, row});
     return paths;
 }
 

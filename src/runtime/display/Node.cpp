@@ -50,8 +50,8 @@ void Node::removeFromParent() {
         myParent->removeChild(*this);
 }
 
-void Node::sortChildren(const std::function<double(const Node&)>& depth) {
-    std::ranges::stable_sort(myChildren, {}, [&](const Ref<Node>& child) { return depth(*child); });
+void Node::sortByDepth() {
+    std::ranges::stable_sort(myChildren, {}, [](const Ref<Node>& child) { return child->y; });
 }
 
 void Node::retire() {

@@ -69,8 +69,8 @@ public:
     virtual void removeChild(Node& child);
     void removeAllChildren();
     void removeFromParent();
-    /// Orders the children back to front by a key, keeping the order of equals.
-    void sortChildren(const std::function<double(const Node&)>& depth);
+    /// Puts the children that stand lower on the screen in front, keeping the order of equals.
+    void sortByDepth();
 
     /// Takes the node off the display for good: it and all inside it stop listening and running at once.
     void retire();

@@ -57,7 +57,7 @@ void Dungeon_View::showNeighbours() {
         const auto room = layerRooms->add<Room_View>(myExploration.roomOf(next));
         room->moveTo((next.getX() - here.getX()) * Game_System::ROOM_PIXEL_WIDTH,
                      (next.getY() - here.getY()) * Game_System::ROOM_PIXEL_HEIGHT);
-        room->sortByDepth();
+        room->sortUnits();
     }
 }
 
@@ -66,7 +66,7 @@ void Dungeon_View::update() {
     follow(myHero, hero, hero.getAlpha());
     for (std::size_t i = 0; i < myEnemies.size(); ++i)
         follow(myEnemies[i], myExploration.getEnemyArray()[i]);
-    myRoom->sortByDepth();
+    myRoom->sortUnits();
     if (Game_System::opCamera != CAMERA_FIXED)
         moveTo(HERO_ON_SCREEN - hero.position());
 }

@@ -24,6 +24,6 @@ Room_View::Room_View(const Game_Room& room) {
             addUnit(wall)->mask = wall.visiblePart();
 }
 
-void Room_View::sortByDepth() {
-    layerUnit->sortChildren([](const Node& unit) { return unit.y; });
+void Room_View::sortUnits() {
+    layerUnit->sortByDepth();
 }

@@ -15,7 +15,7 @@ public:
     /// A second figure for a unit, which no wall covers.
     Ref<Unit_Sprite> addGlimpse(const Game_DUnit& unit) { return layerSFX->add<Unit_Sprite>(unit); }
     /// Draws what stands lower in the room over what stands higher.
-    void sortByDepth();
+    void sortUnits();
 
     void addSFX(Node& effect) { layerSFX->addChild(effect); }
     void removeSFX(Node& effect) { layerSFX->removeChild(effect); }

@@ -28,9 +28,9 @@ const Opener learn("learn PLACE TALENT NODES", [](Rig&, const Arguments& args) {
 });
 
 const TableAssets icons("talents", [] {
-    std::vector<std::string> names;
+    std::vector<std::string> names(DB_Talent::MAX_CLASS);
     for (int tClass = 0; tClass < DB_Talent::MAX_CLASS; ++tClass)
-        names.emplace_back(DB_Talent::getTalentIcon(tClass));
+        names[tClass] = DB_Talent::getTalentIcon(tClass);
     for (int kind = DB_Talent::T_HP; kind <= DB_Talent::T_CHOOSE; ++kind)
         if (const std::string_view icon = DB_Talent::getStatIconType(kind); !icon.empty())
             names.emplace_back(icon);

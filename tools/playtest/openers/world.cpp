@@ -41,7 +41,7 @@ const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, c
     Game_DHero hero;
     hero.goTo(320, 224);
     view->addUnit(hero);
-    view->sortByDepth();
+    view->sortUnits();
     if (has("boxes"))
         for (const Game_DWall& wall : built.walls)
             view->add<Shape>(Rect(wall.x, wall.y, wall.getWidth(), wall.getHeight()), 0xff0000, 0.25);

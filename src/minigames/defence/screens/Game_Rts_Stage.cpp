@@ -40,7 +40,7 @@ void Game_Rts_Stage::setGenericLevel(const Cells& grid) {
 void Game_Rts_Stage::update() {
     for (const auto& [unit, figure] : myFigures)
         figure->update();
-    LayerUnit->sortChildren([](const Node& figure) { return figure.y; });
+    LayerUnit->sortByDepth();
 }
 
 void Game_Rts_Stage::select(const Game_Rts_Tower& tower, bool selected) {

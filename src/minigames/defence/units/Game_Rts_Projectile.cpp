@@ -9,8 +9,7 @@ Game_Rts_Projectile::Game_Rts_Projectile(const Game_Rts_Char& owner, double offs
 void Game_Rts_Projectile::moveProjectile(const Cells& grid) {
     position.x += isEnemy ? spell.value : -spell.value;
     const auto [column, lane] = pixelToGrid(position);
-    if (isEnemy ? position.x > ROOM_WIDTH : position.x < -GRID_SIZE)
-        die();
-    else if (lane >= 0 && lane < GRID_HEIGHT && grid[std::max(column, 0)][lane] == WALL)
+    const bool hasLeft = isEnemy ? position.x > ROOM_WIDTH : position.x < -GRID_SIZE;
+    if (hasLeft || (lane >= 0 && lane < GRID_HEIGHT && grid[std::max(column, 0)][lane] == WALL))
         die();
 }

@@ -85,7 +85,7 @@ void Path_Board::refresh() {
     }
     if (myGame.bot().getFailStatus() != Game_PPlayer::NONE)
         myWalkers.front().clip->gotoAndStop("broken");
-    layerUnits->sortChildren([](const Node& unit) { return unit.y; });
+    layerUnits->sortByDepth();
 
     const auto& picked = myGame.selection();
     myCurrentTileSprite->visible = picked.has_value();
