@@ -36,7 +36,7 @@ TEST(Replay, OneSeedGivesTheSameFramesAndAnotherDoesNot) {
 class DeadEnds : public OnScreen {
 protected:
     DeadEnds() {
-        scene->onFrame([&spinner = *scene->add<Shape>(Rect(0, 0, 32, 32), 0xffffff, 1)] { ++spinner.rotation; });
+        scene->onFrame([&spinner = *scene->add<Shape>(Rect{0, 0, 32, 32}, 0xffffff, 1)] { ++spinner.rotation; });
     }
 
     std::string verdictAfter(long frames) {

@@ -92,7 +92,7 @@ TEST_F(Story, EveryScenePlaysToItsEndAndFitsItsBoxWithTheWidestNames) {
     for (const int hero : {HERO1, HERO2, HERO3, HERO4})
         DB_Hero::getHeroID(hero)->setUnitName("WWWWWWWW");
     for (const auto& [name, pages] : PAGES)
-        EXPECT_EQ(watch(name, [&] { expectTextsFit(name); }), pages) << name;
+        EXPECT_EQ(watch(name, [this, &name = name] { expectTextsFit(name); }), pages) << name;
 
     int menus = 0;
     for (const std::string& name : library().names(Library::Kind::File)) {

@@ -85,9 +85,8 @@ TEST_F(DefenceField, ASpreadCoversThreeRowsAndAHealerItsNeighbours) {
         guards.push_back(field->hire(T_GUARD01, {12, row}));
     field->hire(T_HEAL01, {13, 4});
     tick(150);
-    std::vector<int> health;
-    for (const auto& guard : guards)
-        health.push_back(guard->hp);
+    std::vector<int> health(guards.size());
+    std::ranges::transform(guards, health.begin(), [](const auto& guard) { return guard->hp; });
     EXPECT_EQ(health, (std::vector{150, 145, 147, 147}));
 }
 

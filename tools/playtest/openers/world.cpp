@@ -44,7 +44,8 @@ const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, c
     view->sortUnits();
     if (has("boxes"))
         for (const Game_DWall& wall : built.walls)
-            view->add<Shape>(Rect(wall.x, wall.y, wall.getWidth(), wall.getHeight()), 0xff0000, 0.25);
+            view->add<Shape>(Rect{1.0 * wall.x, 1.0 * wall.y, 1.0 * wall.getWidth(), 1.0 * wall.getHeight()}, 0xff0000,
+                             0.25);
     Game_System::sceneChange(*view);
 });
 

@@ -1,8 +1,8 @@
 #include "core/Game_Hero_Data.h"
+#include "core/Id_List.h"
 #include "playtest/Adventurer.h"
 #include "playtest/Script.h"
 #include "town/DB_Events.h"
-#include "units/Table.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -115,7 +115,7 @@ TEST_F(DefenceScreen, AFallenMercenaryGoesEvenWhileSelected) {
 }
 
 TEST_F(DefenceScreen, ADoubleClickOnMoveSendsNobodyOff) {
-    open("defence-level", {"7"});
+    rig.open("defence-level", {"7"});
     const auto warrior = field().hire(T_WAR01, {12, 3});
     rig.click(middleOf({12, 3}));
     rig.click("MOVE");
