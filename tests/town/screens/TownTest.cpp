@@ -20,7 +20,10 @@ protected:
             heard.push_back(node);
             return make<Node>();
         };
-        screens.cardHall = [this] { return screens.map(party().getCurrMap()); };
+        screens.cardHall = [this] {
+            ++hallVisits;
+            return make<Node>();
+        };
     }
 
     void enter(int node = DB_Map::SMALLTOWN) {
@@ -40,6 +43,7 @@ protected:
     static constexpr Point YES_OVER_INN = {328, 264};
     static constexpr Point QUANTITY_UP = {740, 284};
 
+    int hallVisits = 0;
     Screens screens = Screens::get();
     Injected<const Screens> injected{screens};
 };
@@ -107,7 +111,7 @@ TEST_F(Town, ThePetWaitsForItsQuestAndTheCardHallDoesNot) {
     EXPECT_TRUE(rig.shows("4321"));
 
     rig.click("Card Battle");
-    EXPECT_EQ(heard, std::vector<int>{DB_Map::CASTLE});
+    EXPECT_EQ(hallVisits, 1);
 }
 
 TEST_F(Town, TheBoardPagesAndAcceptingAJobReplacesTheLast) {
