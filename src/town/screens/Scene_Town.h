@@ -1,7 +1,7 @@
 #pragma once
 
 #include "town/screens/Window_Town_Frame.h"
-#include "ui/DoubleClick.h"
+#include "ui/Double_Click.h"
 #include "ui/Window_Base.h"
 
 class Window_Selection_TopMenu;
@@ -40,7 +40,7 @@ private:
     int myID;
     int countdown = COUNTDOWN_TIMER;
     /// Every window's BACK lies over "Exit to Map".
-    DoubleClick myBack;
+    Double_Click myBack;
     Ref<Window_Town_Frame> wFrame;
     Ref<Window_Selection_TopMenu> wMenu;
     Ref<Window_Button> bPet;
