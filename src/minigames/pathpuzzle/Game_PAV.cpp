@@ -16,7 +16,7 @@ void Game_PAV::step(Path_Grid& grid, int milliseconds) {
     // It never aims at a wall, but a firewall can carry it into one, which then becomes an arrow.
     if (ready > 0)
         ready -= milliseconds / 1000.0;
-    else if (moveTo(SPEED, milliseconds) && grid[cell()].myPath < CONTINUE)
+    else if (moveTo(SPEED, milliseconds) && grid[cell()].myPath < Game_PTile::CONTINUE)
         repoint(grid);
 }
 
