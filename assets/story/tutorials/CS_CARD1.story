@@ -26,6 +26,6 @@ card-master<: Seven slides. The doors are locked. Do sit down.
 card-master< happy: ...And that is the noblest game ever devised. You may applaud. Any questions?
 d>: Just one. Could you say all of it again?
 card-master<: Ha! I shall hang the presentation here in the lobby. Click on it whenever you want another look.
-card-master< smug: Now go and duel! Win cards, climb the ranks, and one day you may be good enough to lose to me.
+card-master< smug: Now click the five face-down cards to fill your deck, and duel! One day you may be good enough to lose to me.
 d> happy: I'll do my best, sir. Come along, slimes.
 [outro]
