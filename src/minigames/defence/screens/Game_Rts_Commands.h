@@ -22,6 +22,8 @@ public:
 
     /// The markers of the free cells while a mercenary is being placed, and otherwise null.
     Node* getBuildArea() const { return myState == STATE_BUILD ? mcMarkers.get() : nullptr; }
+    /// The selected mercenary's orders, or null.
+    const Window_Rts_Cmd* getCommandBar() const { return wCMD.get(); }
     /// Keeps the selected mercenary's overlay up to date.
     void update();
 

@@ -4,6 +4,7 @@
 #include "minigames/defence/screens/Game_Rts_Commands.h"
 #include "minigames/defence/screens/Game_Rts_Stage.h"
 #include "minigames/defence/screens/Game_Rts_Tutorial.h"
+#include "minigames/defence/screens/Window_Rts_Cmd.h"
 #include "minigames/defence/screens/Window_Rts_Defend_Menu.h"
 #include "minigames/defence/screens/Window_Rts_Defend_UI.h"
 #include "minigames/defence/screens/Window_Rts_Defend_Victory.h"
@@ -57,6 +58,10 @@ Node* Game_Rts_Defend::getBuildArea() const {
 
 Node& Game_Rts_Defend::getUnitArea() const {
     return *myStage->LayerUnit;
+}
+
+const Node* Game_Rts_Defend::getCommandBar() const {
+    return myCommands->getCommandBar();
 }
 
 void Game_Rts_Defend::showTutorial(int id) {

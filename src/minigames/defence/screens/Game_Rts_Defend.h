@@ -25,6 +25,7 @@ public:
     Window_Rts_Towers& getWTowers() const { return *wTowers; }
     Node* getBuildArea() const;
     Node& getUnitArea() const;
+    const Node* getCommandBar() const;
 
 private:
     void run();

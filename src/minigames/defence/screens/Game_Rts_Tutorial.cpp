@@ -6,13 +6,22 @@
 #include "runtime/display/Picture.h"
 
 namespace {
-constexpr Rect MESSAGE = {0, 288, 800, 64};
+constexpr Rect MESSAGE = {0, 0, 800, 64};
+constexpr double MESSAGE_Y = 288;
+constexpr double MESSAGE_Y_LOWERED = 348;
+
+/// The message must not hide the very buttons that it speaks of.
+double messageY(const Node* commandBar) {
+    const bool inTheWay = commandBar && commandBar->y + Window_Button::HEIGHT > MESSAGE_Y;
+    return inTheWay ? MESSAGE_Y_LOWERED : MESSAGE_Y;
+}
 } // namespace
 
 Game_Rts_Tutorial::Game_Rts_Tutorial(const Game_Rts_Step& step, Game_Rts_Defend& field) : myPause(step.pauses()) {
     takesPointer = false;
-    add<Picture>("rts-message-band", MESSAGE.x, MESSAGE.y);
-    add<Window_Text>(step.message, MESSAGE, Window_Text::DOUBLECENTER);
+    Node& band = *add<Picture>("rts-message-band", 0, messageY(field.getCommandBar()));
+    band.add<Window_Text>(step.message, MESSAGE, Window_Text::DOUBLECENTER);
+    onFrame([&band, &field] { band.y = messageY(field.getCommandBar()); });
     if (step.arrow)
         add<Clip>("mcRtsTutorialArrow")->moveTo(*step.arrow);
     if (step.hiring != Game_Rts_Step::UNCHANGED)
