@@ -8,22 +8,19 @@
 #include "world/DB_Dungeon.h"
 #include "world/DB_Room.h"
 
-#include <algorithm>
-
 namespace {
 
 void fight(int dungeon, int floor, std::vector<Game_Troop> troops) {
     if (troops.empty() || troops.size() > 6)
         throw PlaytestFailure("a troop has one to six enemies");
-    const auto floors = DB_Dungeon::floors();
-    const auto place = std::ranges::find(floors, dungeon, &DB_Dungeon::FloorRow::dungeon);
-    if (place == floors.end())
-        throw PlaytestFailure("no such dungeon");
+    const auto place = DB_Dungeon::generateDungeon(dungeon, floor, true); // filled, for the party to come back to
+    if (!place)
+        throw PlaytestFailure("there is no such floor");
     Game_System::sceneChange(*make<Scene_Battle>(Encounter{
         .troops = std::move(troops),
         .dungeon = dungeon,
         .floor = floor,
-        .background = DB_Room::getBGBattle(place->tile),
+        .background = DB_Room::getBGBattle(place->getTile()),
         .music = DB_Dungeon::getBattleMusic(dungeon),
     }));
 }

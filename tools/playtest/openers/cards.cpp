@@ -13,6 +13,7 @@ namespace {
 using enum DB_Card::Id;
 
 void enterHall(std::vector<int> deck) {
+    party().setCurrMap(DB_Map::SMALLTOWN); // where the hall's exit leads
     party().addHelp(DB_Events::TUT_CARD);
     party().setDeck(std::move(deck));
     Game_System::sceneChange(*make<Scene_Card>());
