@@ -49,7 +49,8 @@ void applySpoils(Game_Enemy& enemy, const EnemyRow& row, int ch) {
 
 /// Applies the preset of a family.
 void getStats(Game_Enemy& enemy, int family, const Stat_Rank& strength, int ch) {
-    if (const EnemyRow* preset = findRow(DB_Enemy_Families, family)) {
+    // Fish and frogs share a preset.
+    if (const EnemyRow* preset = findRow(DB_Enemy_Families, family == DB_Enemy::GENFISH ? DB_Enemy::GENFROG : family)) {
         applyFighting(enemy, *preset, strength);
         applySpoils(enemy, *preset, ch);
     }
