@@ -5,10 +5,14 @@
 #include "runtime/render/SoftwareCanvas.h"
 #include "runtime/text/TextLayout.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr std::size_t MEBIBYTE = 1 << 20;
-constexpr std::size_t PICTURE_CACHE_BYTES = 64 * MEBIBYTE;
+constexpr std::size_t PICTURE_CACHE_BYTES = 48 * MEBIBYTE;
 constexpr std::size_t TEXT_CACHE_BYTES = 4 * MEBIBYTE;
 
 constexpr std::size_t MAX_LOADERS = 4;
@@ -54,6 +58,10 @@ Bitmap load(const PictureAsset& asset) {
 } // namespace
 
 Painter::Painter() : myPictures(PICTURE_CACHE_BYTES), myTexts(TEXT_CACHE_BYTES), myStroke(1, STROKE_ROWS) {
+#ifdef __GLIBC__
+    // Left to itself, malloc learns to keep large blocks, and the memory of dropped pictures is never given back.
+    mallopt(M_MMAP_THRESHOLD, MEBIBYTE);
+#endif
     *myFill.row(0) = 0xffffffff;
     myFill.opaque = true;
     std::fill(myStroke.row(1), myStroke.row(STROKE_ROWS - 1), 0xffffffff);
