@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int MAX_LIMIT = 3;
+/// Far beyond what any hero reaches, and small enough that the battle's formulas cannot overflow.
+constexpr int MAX_STAT = 1'000'000;
 constexpr int LAST_DEFENCE_LEVEL = 7;
 
 constexpr auto within(int first, int last) {
@@ -56,6 +58,9 @@ void checkHero(const Game_Hero& hero) {
         Damaged_Save::unless(isWearable(hero.getEArmor(slot), DB_Object::tARMOR), "a hero's armour");
     Damaged_Save::unless(within(1, Game_Hero::NUM_ARMOR_SLOTS)(hero.getArmorFlag()), "a hero's armour slots");
     Damaged_Save::unless(within(0, MAX_LIMIT)(hero.getLimit()), "a hero's ultimate");
+    const int stats[] = {hero.getHP(),     hero.getMAXHP(), hero.getMP(),   hero.getMAXMP(),
+                         hero.getAttack(), hero.getMagic(), hero.getSpeed()};
+    checkEach(stats, within(-MAX_STAT, MAX_STAT), "a hero's stats");
     checkEach(hero.getSpells(), DB_Spells::exists, "a hero's spells");
     checkEach(hero.getAutoStatus(), isStatus, "a hero's opening statuses");
     checkEach(hero.getCritStatus(), isStatus, "a hero's low-HP statuses");

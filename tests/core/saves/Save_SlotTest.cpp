@@ -262,6 +262,7 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("arrHero").emplace_back(double{DEZEDA}); },
                 [&] { list("arrHero")[3] = 10.; },
                 [&] { list("HERO1Stats")[0] = 5.; },
+                [&] { list("HERO1Stats")[8] = 2147483647.; },
                 [&] { list("HERO1Stats")[9] = 4.; },
                 [&] { list("HERO1Stats")[10] = 4.; },
                 [&] { list("HERO1Equip")[0] = 527.; },
