@@ -15,7 +15,7 @@ constexpr std::size_t MEBIBYTE = 1 << 20;
 constexpr std::size_t PICTURE_CACHE_BYTES = 48 * MEBIBYTE;
 constexpr std::size_t TEXT_CACHE_BYTES = 4 * MEBIBYTE;
 
-constexpr std::size_t MAX_LOADERS = 4;
+constexpr std::size_t MAX_LOADERS = 8;
 
 // Filtering reads two pixels each way, so a picture shown at less than half its size would sparkle.
 constexpr double SMALLEST_SHARP_SCALE = 0.499;
@@ -59,8 +59,8 @@ Bitmap load(const PictureAsset& asset) {
 
 Painter::Painter() : myPictures(PICTURE_CACHE_BYTES), myTexts(TEXT_CACHE_BYTES), myStroke(1, STROKE_ROWS) {
 #ifdef __GLIBC__
-    // Left to itself, malloc learns to keep large blocks, and the memory of dropped pictures is never given back.
-    mallopt(M_MMAP_THRESHOLD, MEBIBYTE);
+    // With a heap for each loading thread, the memory of a dropped picture would seldom serve the next one.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     *myFill.row(0) = 0xffffffff;
     myFill.opaque = true;

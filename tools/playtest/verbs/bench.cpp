@@ -34,6 +34,8 @@ void measure(Rig& rig, const std::string& name, const std::function<void(Rig&)>&
     rig.restart();
     Painter painter;
     Bitmap window(WINDOW.width(), WINDOW.height());
+    // A window that has been open has its memory already; a fresh bitmap gets it page by page, when first written.
+    std::fill(window.row(0), window.row(window.height()), 0xff000000);
     SoftwareCanvas canvas(window);
     const Matrix view = Matrix::scaling(WINDOW_SCALE, WINDOW_SCALE);
     DrawList shown;
