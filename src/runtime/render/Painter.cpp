@@ -2,12 +2,9 @@
 
 #include "runtime/Parallel.h"
 #include "runtime/library/MissingAssets.h"
+#include "runtime/platform/Heap.h"
 #include "runtime/render/SoftwareCanvas.h"
 #include "runtime/text/TextLayout.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -58,10 +55,7 @@ Bitmap load(const PictureAsset& asset) {
 } // namespace
 
 Painter::Painter() : myPictures(PICTURE_CACHE_BYTES), myTexts(TEXT_CACHE_BYTES), myStroke(1, STROKE_ROWS) {
-#ifdef __GLIBC__
-    // With a heap for each loading thread, the memory of a dropped picture would seldom serve the next one.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    prepareHeapForPictures(PICTURE_CACHE_BYTES + TEXT_CACHE_BYTES);
     *myFill.row(0) = 0xffffffff;
     myFill.opaque = true;
     std::fill(myStroke.row(1), myStroke.row(STROKE_ROWS - 1), 0xffffffff);
