@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 /// A line of a source file, which is named relative to the assets folder.
 struct Place {
@@ -13,8 +14,9 @@ struct Place {
 
     std::string text() const { return file + ":" + std::to_string(line); }
 
-    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that an ordering is compared with for a pointer.
-    friend auto operator<=>(const Place&, const Place&) = default;
+    friend bool operator<(const Place& a, const Place& b) {
+        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+    }
 };
 
 /// What is thrown at a broken source.

@@ -2,8 +2,8 @@
 
 #include "runtime/render/Bitmap.h"
 
-#include <compare>
 #include <map>
+#include <tuple>
 
 /// Keeps the bitmaps that were drawn most recently, up to a size.
 class BitmapCache {
@@ -13,8 +13,7 @@ public:
         std::uint64_t source;
         int size;
 
-        // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that an ordering is compared with for a pointer.
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& other) const { return std::tie(source, size) < std::tie(other.source, other.size); }
     };
 
     explicit BitmapCache(std::size_t maxBytes) : myMaxBytes(maxBytes) {}

@@ -3,6 +3,7 @@
 #include "runtime/library/MissingAssets.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -11,8 +12,9 @@ struct Line {
     std::string kind;
     bool present;
 
-    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that an ordering is compared with for a pointer.
-    friend auto operator<=>(const Line&, const Line&) = default;
+    friend bool operator<(const Line& a, const Line& b) {
+        return std::tie(a.name, a.kind, a.present) < std::tie(b.name, b.kind, b.present);
+    }
 };
 
 void addHeld(std::set<Line>& lines) {
