@@ -9,7 +9,7 @@ namespace {
 /// The pet fills its picture to the edges, where other icons leave a margin for the button's rim.
 Ref<Node> insetPet() {
     constexpr double MARGIN = 6;
-    const Ref<Node> pet = Screens::get().petIcon();
+    Ref<Node> pet = Screens::get().petIcon();
     pet->moveTo(MARGIN, MARGIN);
     pet->setScale(1 - 2 * MARGIN / Window_Button::HEIGHT);
     return pet;
