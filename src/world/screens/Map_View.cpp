@@ -15,6 +15,8 @@ constexpr double SCROLL_SPEED = 8;
 constexpr Point HERO_ON_SCREEN = {384, 208};
 /// From the node's corner.
 constexpr Rect LABEL = {-48, -32, 128, 24};
+/// Where a name goes when the arrows around the party would cover it: just below the place's square.
+constexpr double LABEL_BELOW = Game_Map_Node::SIZE + 2;
 /// By the node's type.
 constexpr std::string_view nodeArt[] = {"mcNodeDungeon", "mcNodeTown", "mcNodeMiniGame"};
 
@@ -39,6 +41,7 @@ void Map_View::createNodes(int partyNode) {
     layerNode->removeAllChildren();
     layerMQ->removeAllChildren();
     myMarkers.clear();
+    myNames.clear();
     for (const Game_Map_Node& node : DB_Map::createNodes())
         if (party().getMapNodes()[node.id])
             addNode(node);
@@ -51,7 +54,7 @@ void Map_View::addNode(const Game_Map_Node& node) {
     const auto place = layerNode->add<Node>();
     place->moveTo(node.position);
     place->add<Clip>(nodeArt[node.type]);
-    place->add<Window_Text>(node.label, LABEL, Window_Text::CENTER);
+    myNames.push_back(place->add<Window_Text>(node.label, LABEL, Window_Text::CENTER));
     if (node.id == DB_Map::EX_5 && party().getMainQuest() == DB_Events::MQEX_6)
         place->add<Clip>("mcAnimPortalSmall");
     if (offersJob(node))
@@ -83,4 +86,15 @@ void Map_View::centerHero() {
                      keepInView(target.y, corner.y, Game_System::GAME_PIXEL_HEIGHT));
     moveTo(-corner.x, -corner.y);
     layerMQ->moveTo(position());
+}
+
+void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
+    const auto isHidden = [onScreen](const Window_Text& name, double top) {
+        const double inkWidth = name.textWidth();
+        const Point corner = name.parent()->localToGlobal({LABEL.x + (LABEL.width - inkWidth) / 2, top});
+        const Rect ink = {corner.x, corner.y, inkWidth, LABEL.height};
+        return std::ranges::any_of(onScreen, [&ink](const Rect& area) { return area.intersects(ink); });
+    };
+    for (const Ref<Window_Text>& name : myNames)
+        name->y = isHidden(*name, LABEL.y) && !isHidden(*name, LABEL_BELOW) ? LABEL_BELOW : LABEL.y;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ui/Window_Text.h"
 #include "world/screens/Game_Chibi.h"
 
+#include <span>
 #include <vector>
 
 struct Game_Map_Node;
@@ -24,6 +26,9 @@ public:
     void moveToPos(Point goal);
     /// Scrolls the party to the middle of the screen, and brings markers that would be out of sight to its edge.
     void centerHero();
+    /// Moves the name of each place that one of these parts of the screen would hide from above the place to below it,
+    /// and puts every other name back above its place.
+    void keepNamesClearOf(std::span<const Rect> onScreen);
 
 private:
     struct QuestMarker {
@@ -39,4 +44,5 @@ private:
     Ref<Node> layerMQ = make<Node>();
     Ref<Game_Chibi> hero;
     std::vector<QuestMarker> myMarkers;
+    std::vector<Ref<Window_Text>> myNames;
 };

@@ -37,9 +37,9 @@ void Scene_Map::init() {
 
 void Scene_Map::update() {
     if (myState == STATE_STOP) {
+        layerGame->centerHero();
         createActions();
         myState = STATE_WAIT;
-        layerGame->centerHero();
     } else if (myState == STATE_MOVE) {
         const Point goal = DB_Map::getNode(active).position;
         layerGame->moveToPos(goal);
@@ -53,6 +53,7 @@ void Scene_Map::update() {
 void Scene_Map::createActions() {
     wAction = layerUI->add<Window_Map_Action>(DB_Map::getNode(active));
     wAction->focus(true);
+    layerGame->keepNamesClearOf(wAction->arrowDiscs());
     listen(*wAction, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { runAction(e.value()); });
 }
 
@@ -94,6 +95,7 @@ void Scene_Map::setActive(int node) {
     active = node;
     party().setCurrMap(node);
     destroyActions();
+    layerGame->keepNamesClearOf({});
     myState = STATE_MOVE;
 }
 

@@ -18,6 +18,8 @@ constexpr Point ENTER_BESIDE_HARD = {272, 384};
 constexpr Point ENTER_HARD = {400, 384};
 constexpr Point BADGE = {400, 64};
 constexpr Rect ARROW_REACH = {0, 0, Window_Button::HEIGHT, Window_Button::HEIGHT};
+/// What the arrow's art covers of its button, shadow and all.
+constexpr Rect ARROW_DISC = {10, 10, 44, 46};
 
 struct IconButton {
     Window_Map_Action::Action action;
@@ -81,6 +83,8 @@ Window_Map_Action::Window_Map_Action(const Game_Map_Node& node) {
         Window_Button& button = addIconButton(arrow);
         button.removeBG();
         button.add<Shape>(ARROW_REACH, 0x000000, 0);
+        myArrowDiscs.push_back(
+            {arrow.at.x + ARROW_DISC.x, arrow.at.y + ARROW_DISC.y, ARROW_DISC.width, ARROW_DISC.height});
     }
     for (const IconButton& menu : menus)
         addIconButton(menu);

@@ -2,6 +2,8 @@
 
 #include "ui/Window_Selection.h"
 
+#include <vector>
+
 struct Game_Map_Node;
 
 /// The buttons of the world map while the party stands on a node: enter it, travel on, or open a menu.
@@ -18,7 +20,12 @@ public:
     /// How hard a dungeon is after the ending, from 1 to 4.
     static int getDungeonDifficulty(int node);
 
+    /// Where the arrows' discs lie on the screen.
+    const std::vector<Rect>& arrowDiscs() const { return myArrowDiscs; }
+
 private:
     void addEnterButtons(const Game_Map_Node& node);
     Window_Button& addLabelled(std::string_view label, Point at, Action action);
+
+    std::vector<Rect> myArrowDiscs;
 };

@@ -1,6 +1,7 @@
 #include "world/screens/Scene_Map.h"
 
 #include "support/OnScreen.h"
+#include "world/screens/Window_Map_Action.h"
 
 namespace {
 
@@ -43,6 +44,19 @@ TEST_F(WorldMap, ThePartyTravelsOnlyToOpenNeighbours) {
 
     show(ARENA);
     EXPECT_EQ(rig.find<Scene_Map>()->getCurrNodeId(), SKI);
+}
+
+TEST_F(WorldMap, NoArrowHidesTheNameOfAPlace) {
+    party().openMapNode(CH1_FOREST2); // its name lies right under the left arrow of the first dungeon
+    party().openMapNode(SMALLTOWN);
+    for (const int node : {CH1_FOREST1, CH1_FOREST2, SMALLTOWN}) {
+        show(node);
+        const std::vector<Rect> discs = rig.find<Window_Map_Action>()->arrowDiscs();
+        ASSERT_FALSE(discs.empty()) << node;
+        for (const auto& [text, box, overflows] : rig.texts())
+            for (const Rect& disc : discs)
+                EXPECT_FALSE(disc.intersects(box)) << text << " beside " << node;
+    }
 }
 
 TEST_F(WorldMap, MarkersShowQuestsAndJobs) {
