@@ -20,6 +20,8 @@ constexpr Point MINIMAP = {656, 0};
 constexpr Rect NAME = {256, 4, 400, 14};
 /// From the hero to the first of the things that he has found.
 constexpr Point ITEM_OFFSET = {-96, -32};
+/// How far the hero's figure reaches past his box: to each side, and above it.
+constexpr Point HERO_FIGURE = {16, 64};
 
 } // namespace
 
@@ -75,7 +77,11 @@ void Scene_Dungeon::playMusic() const {
 }
 
 void Scene_Dungeon::showTitle() {
-    layerInterface->add<Game_DTitle>(myExploration.getDungeon().getDungeonName());
+    const Game_DHero& hero = getHero();
+    const Point feet = roomToScreen({static_cast<double>(hero.getSLeft()), static_cast<double>(hero.getSTop())});
+    const Rect figure = {feet.x - HERO_FIGURE.x, feet.y - HERO_FIGURE.y, hero.getWidth() + 2 * HERO_FIGURE.x,
+                         hero.getHeight() + HERO_FIGURE.y};
+    layerInterface->add<Game_DTitle>(myExploration.getDungeon().getDungeonName(), figure);
 }
 
 void Scene_Dungeon::onRoom() {
