@@ -53,7 +53,7 @@ void Scene_Map::update() {
 void Scene_Map::createActions() {
     wAction = layerUI->add<Window_Map_Action>(DB_Map::getNode(active));
     wAction->focus(true);
-    layerGame->keepNamesClearOf(wAction->arrowDiscs());
+    layerGame->keepNamesClearOf(wAction->coveredAreas());
     listen(*wAction, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { runAction(e.value()); });
 }
 

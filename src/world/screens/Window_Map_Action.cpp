@@ -83,7 +83,7 @@ Window_Map_Action::Window_Map_Action(const Game_Map_Node& node) {
         Window_Button& button = addIconButton(arrow);
         button.removeBG();
         button.add<Shape>(ARROW_REACH, 0x000000, 0);
-        myArrowDiscs.push_back(
+        myCovered.push_back(
             {arrow.at.x + ARROW_DISC.x, arrow.at.y + ARROW_DISC.y, ARROW_DISC.width, ARROW_DISC.height});
     }
     for (const IconButton& menu : menus)
@@ -101,8 +101,11 @@ void Window_Map_Action::addEnterButtons(const Game_Map_Node& node) {
     addLabelled("ENTER", offersHardMode ? ENTER_BESIDE_HARD : ENTER_ALONE, ENTER);
     if (offersHardMode)
         addLabelled("[X]ENTER", ENTER_HARD, ENTERHARD).setDescription("HARD MODE");
-    if (const int difficulty = getDungeonDifficulty(node.id); isPostGameDungeon && difficulty != NO_DIFFICULTY)
-        add<Clip>("mcExDifficulty" + std::to_string(difficulty), BADGE.x, BADGE.y);
+    if (const int difficulty = getDungeonDifficulty(node.id); isPostGameDungeon && difficulty != NO_DIFFICULTY) {
+        const auto badge = add<Clip>("mcExDifficulty" + std::to_string(difficulty), BADGE.x, BADGE.y);
+        const Rect drawn = badge->bounds();
+        myCovered.push_back({BADGE.x + drawn.x, BADGE.y + drawn.y, drawn.width, drawn.height});
+    }
 }
 
 Window_Button& Window_Map_Action::addLabelled(std::string_view label, Point at, Action action) {

@@ -20,12 +20,12 @@ public:
     /// How hard a dungeon is after the ending, from 1 to 4.
     static int getDungeonDifficulty(int node);
 
-    /// Where the arrows' discs lie on the screen.
-    const std::vector<Rect>& arrowDiscs() const { return myArrowDiscs; }
+    /// What the arrows' discs and the difficulty badge cover of the screen.
+    const std::vector<Rect>& coveredAreas() const { return myCovered; }
 
 private:
     void addEnterButtons(const Game_Map_Node& node);
     Window_Button& addLabelled(std::string_view label, Point at, Action action);
 
-    std::vector<Rect> myArrowDiscs;
+    std::vector<Rect> myCovered;
 };

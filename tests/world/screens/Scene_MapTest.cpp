@@ -1,6 +1,7 @@
 #include "world/screens/Scene_Map.h"
 
 #include "support/OnScreen.h"
+#include "world/DB_Map.h"
 #include "world/screens/Window_Map_Action.h"
 
 namespace {
@@ -49,14 +50,32 @@ TEST_F(WorldMap, ThePartyTravelsOnlyToOpenNeighbours) {
 TEST_F(WorldMap, NoArrowHidesTheNameOfAPlace) {
     party().openMapNode(CH1_FOREST2); // its name lies right under the left arrow of the first dungeon
     party().openMapNode(SMALLTOWN);
-    for (const int node : {CH1_FOREST1, CH1_FOREST2, SMALLTOWN}) {
+    const auto isPlaceName = [](const std::string& text) {
+        return std::ranges::any_of(DB_Map::createNodes(), [&text](const auto& place) { return place.label == text; });
+    };
+    const auto expectAllNamesInSight = [&](int node) {
         show(node);
-        const std::vector<Rect> discs = rig.find<Window_Map_Action>()->arrowDiscs();
-        ASSERT_FALSE(discs.empty()) << node;
-        for (const auto& [text, box, overflows] : rig.texts())
-            for (const Rect& disc : discs)
-                EXPECT_FALSE(disc.intersects(box)) << text << " beside " << node;
-    }
+        const std::vector<Rect> covered = rig.find<Window_Map_Action>()->coveredAreas();
+        ASSERT_FALSE(covered.empty()) << node;
+        for (const auto& [text, box, overflows] : rig.texts()) {
+            for (const Rect& area : covered) {
+                if (isPlaceName(text)) {
+                    EXPECT_FALSE(area.intersects(box)) << text << " beside " << node;
+                }
+            }
+        }
+    };
+    for (const int node : {CH1_FOREST1, CH1_FOREST2, SMALLTOWN})
+        expectAllNamesInSight(node);
+
+    // After the ending, the difficulty badge at the top covers the name of a fishing spot.
+    party().completeQuest(DB_Events::MQ6_OP1);
+    party().setMapNodes(std::vector<bool>(DB_Map::NUM_NODES, true));
+    expectAllNamesInSight(CH3_BRIDGE1);
+    const Rect badge = rig.findText("DIFFICULTY")->box;
+    for (const auto& [text, box, overflows] : rig.texts())
+        EXPECT_FALSE(text == "Fish" &&
+                     box.intersects({badge.x - 40, badge.y - 4, badge.width + 80, badge.height + 32}));
 }
 
 TEST_F(WorldMap, MarkersShowQuestsAndJobs) {
