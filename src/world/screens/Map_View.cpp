@@ -2,6 +2,7 @@
 
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
+#include "runtime/display/Stage.h"
 #include "town/DB_Events.h"
 #include "town/DB_Job.h"
 #include "ui/Window_Text.h"
@@ -89,12 +90,22 @@ void Map_View::centerHero() {
 }
 
 void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
-    const auto isHidden = [onScreen](const Window_Text& name, double top) {
+    const auto inkAt = [](const Window_Text& name, double top) {
         const double inkWidth = name.textWidth();
         const Point corner = name.parent()->localToGlobal({LABEL.x + (LABEL.width - inkWidth) / 2, top});
-        const Rect ink = {corner.x, corner.y, inkWidth, LABEL.height};
-        return std::ranges::any_of(onScreen, [&ink](const Rect& area) { return area.intersects(ink); });
+        return Rect{corner.x, corner.y, inkWidth, LABEL.height};
     };
+    const auto isCovered = [](const Rect& ink, std::span<const Rect> areas) {
+        return std::ranges::any_of(areas, [&ink](const Rect& area) { return area.intersects(ink); });
+    };
+    // A name that goes below its place must not land on the name of the place beneath.
+    std::vector<Rect> namesAbove;
     for (const Ref<Window_Text>& name : myNames)
-        name->y = isHidden(*name, LABEL.y) && !isHidden(*name, LABEL_BELOW) ? LABEL_BELOW : LABEL.y;
+        namesAbove.push_back(inkAt(*name, LABEL.y));
+    for (const Ref<Window_Text>& name : myNames) {
+        const Rect below = inkAt(*name, LABEL_BELOW);
+        const bool isBelowClear =
+            Stage::SCREEN.encloses(below) && !isCovered(below, onScreen) && !isCovered(below, namesAbove);
+        name->y = isCovered(inkAt(*name, LABEL.y), onScreen) && isBelowClear ? LABEL_BELOW : LABEL.y;
+    }
 }

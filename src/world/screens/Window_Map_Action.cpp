@@ -86,8 +86,10 @@ Window_Map_Action::Window_Map_Action(const Game_Map_Node& node) {
         myCovered.push_back(
             {arrow.at.x + ARROW_DISC.x, arrow.at.y + ARROW_DISC.y, ARROW_DISC.width, ARROW_DISC.height});
     }
-    for (const IconButton& menu : menus)
+    for (const IconButton& menu : menus) {
         addIconButton(menu);
+        myCovered.push_back({menu.at.x, menu.at.y, Window_Button::HEIGHT, Window_Button::HEIGHT});
+    }
     if (Game_System::SYS_ISDEBUG) {
         createCustom(*make<Window_Button>("DEBUG", 0, 0, Window_Button::SMALL), DEBUG);
         createCustom(*make<Window_Button>("DEBUG", Game_System::GAME_BUTTON_MIN, 0, Window_Button::SMALL), DEBUG2);
@@ -109,6 +111,7 @@ void Window_Map_Action::addEnterButtons(const Game_Map_Node& node) {
 }
 
 Window_Button& Window_Map_Action::addLabelled(std::string_view label, Point at, Action action) {
+    myCovered.push_back({at.x, at.y, 2 * Window_Button::HEIGHT, Window_Button::HEIGHT});
     return createCustom(*make<Window_Button>(label, at.x, at.y), action);
 }
 

@@ -20,7 +20,7 @@ public:
     /// How hard a dungeon is after the ending, from 1 to 4.
     static int getDungeonDifficulty(int node);
 
-    /// What the arrows' discs and the difficulty badge cover of the screen.
+    /// What the buttons, the arrows' discs and the difficulty badge cover of the screen.
     const std::vector<Rect>& coveredAreas() const { return myCovered; }
 
 private:
