@@ -17,7 +17,8 @@
 namespace {
 
 constexpr Point MINIMAP = {656, 0};
-constexpr Rect NAME = {256, 4, 400, 14};
+/// Ends a little short of the minimap, so that its last letter stays clear of the frame.
+constexpr Rect NAME = {248, 4, 400, 14};
 /// From the hero to the first of the things that he has found.
 constexpr Point ITEM_OFFSET = {-96, -32};
 /// How far the hero's figure reaches past his box: to each side, and above it.
