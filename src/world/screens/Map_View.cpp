@@ -18,6 +18,7 @@ constexpr Point HERO_ON_SCREEN = {384, 208};
 constexpr Rect LABEL = {-48, -32, 128, 24};
 /// Where a name goes when the arrows around the party would cover it: just below the place's square.
 constexpr double LABEL_BELOW = Game_Map_Node::SIZE + 2;
+constexpr double NAME_SLIDE_STEP = 4;
 /// By the node's type.
 constexpr std::string_view nodeArt[] = {"mcNodeDungeon", "mcNodeTown", "mcNodeMiniGame"};
 
@@ -90,9 +91,9 @@ void Map_View::centerHero() {
 }
 
 void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
-    const auto inkAt = [](const Window_Text& name, double top) {
+    const auto inkAt = [](const Window_Text& name, double top, double shift = 0) {
         const double inkWidth = name.textWidth();
-        const Point corner = name.parent()->localToGlobal({LABEL.x + (LABEL.width - inkWidth) / 2, top});
+        const Point corner = name.parent()->localToGlobal({LABEL.x + shift + (LABEL.width - inkWidth) / 2, top});
         return Rect{corner.x, corner.y, inkWidth, LABEL.height};
     };
     const auto isCovered = [](const Rect& ink, std::span<const Rect> areas) {
@@ -107,5 +108,20 @@ void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
         const bool isBelowClear =
             Stage::SCREEN.encloses(below) && !isCovered(below, onScreen) && !isCovered(below, namesAbove);
         name->y = isCovered(inkAt(*name, LABEL.y), onScreen) && isBelowClear ? LABEL_BELOW : LABEL.y;
+        name->x = LABEL.x;
+        // Beside the column of buttons at the edge, above and below may both be covered: then the name slides
+        // sideways as little as it takes, but never so far that it no longer spans its place.
+        if (!isCovered(inkAt(*name, name->y), onScreen))
+            continue;
+        for (double shift = NAME_SLIDE_STEP; shift <= name->textWidth() / 2; shift += NAME_SLIDE_STEP) {
+            const auto fits = [&](double by) {
+                const Rect ink = inkAt(*name, name->y, by);
+                return Stage::SCREEN.encloses(ink) && !isCovered(ink, onScreen);
+            };
+            if (fits(-shift) || fits(shift)) {
+                name->x = LABEL.x + (fits(-shift) ? -shift : shift);
+                break;
+            }
+        }
     }
 }
