@@ -3,6 +3,7 @@
 #include "runtime/Calendar.h"
 #include "runtime/Random.h"
 #include "runtime/Runtime.h"
+#include "runtime/Trace.h"
 #include "runtime/platform/FileStore.h"
 #include "runtime/platform/Speakers.h"
 #include "runtime/platform/Window.h"
@@ -144,6 +145,8 @@ private:
     }
 
     void setForeground(bool foreground) {
+        if (foreground != myRuntime.inForeground())
+            trace(foreground ? Desktop::IN_FOREGROUND : Desktop::IN_BACKGROUND);
         myRuntime.setForeground(foreground);
         mySpeakers.setPaused(!foreground);
     }

@@ -6,6 +6,11 @@
 /// Runs a game on this machine, in a window.
 namespace Desktop {
 
+/// The notes traced once the first frame has been shown, and as the window loses the focus and gains it again.
+constexpr const char* FIRST_FRAME = "first frame shown";
+constexpr const char* IN_BACKGROUND = "in the background";
+constexpr const char* IN_FOREGROUND = "in the foreground";
+
 struct Game {
     std::string title;
     std::string program; ///< names the folders of its library and its saves

@@ -1,6 +1,8 @@
 #include "runtime/platform/Window.h"
 
+#include "runtime/Trace.h"
 #include "runtime/display/Stage.h"
+#include "runtime/platform/Desktop.h"
 #include "runtime/render/SoftwareCanvas.h"
 
 #include <stdexcept>
@@ -67,6 +69,8 @@ void Window::show(DrawList& list) {
     }
     std::swap(myShown, list);
     myStale = false;
+    if (!std::exchange(myShownOnce, true))
+        trace(Desktop::FIRST_FRAME);
 }
 
 void Window::paintInSoftware(const DrawList& list, const Rect& changed) {

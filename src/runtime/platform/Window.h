@@ -37,4 +37,5 @@ private:
     DrawList myShown;
     bool myStale = true;
     bool myHand = false;
+    bool myShownOnce = false;
 };
