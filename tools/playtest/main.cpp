@@ -1,3 +1,4 @@
+#include "playtest/OwnWindows.h"
 #include "playtest/Rig.h"
 
 #include <cstdio>
@@ -28,6 +29,8 @@ void run(Arguments args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == BARE_WINDOW)
+        return showBareWindow();
     try {
         run({argv + 1, argv + argc});
         return EXIT_SUCCESS;

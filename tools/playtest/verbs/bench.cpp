@@ -1,45 +1,84 @@
+#include "app/App.h"
+#include "common/TemporaryFolder.h"
+#include "playtest/OwnWindows.h"
+#include "playtest/Process.h"
 #include "playtest/Rig.h"
+#include "playtest/Story.h"
+#include "runtime/platform/Desktop.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/SoftwareCanvas.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <thread>
 
 namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
 
 constexpr double WINDOW_SCALE = 2;
 constexpr PixelRect WINDOW = {0, 0, 1600, 896};
 
 template <class Work>
 double millisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 double percentile(std::vector<double> samples, double share) {
     if (samples.empty())
-        throw PlaytestFailure("no frame was played");
+        throw PlaytestFailure("nothing was measured");
     std::ranges::sort(samples);
     return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
 }
 
 void report(const std::string& name, double figure, const char* unit) {
     std::printf("%s\t%.3f\t%s\n", name.c_str(), figure, unit);
+    std::fflush(stdout);
 }
+
+/// A window at 1600 by 896 without a GPU: the game's display is painted in it just where it has changed.
+class SoftwareWindow {
+public:
+    SoftwareWindow() {
+        // A window that has been open has its memory already; a fresh bitmap gets it page by page, when first written.
+        std::fill(myBitmap.row(0), myBitmap.row(myBitmap.height()), 0xff000000);
+    }
+
+    /// Flattens the display, and answers what differs from what is shown.
+    Rect draw(Runtime& runtime) {
+        runtime.draw(myNext);
+        return myNext.difference(myShown);
+    }
+
+    /// Paints what draw() found changed, and shows it.
+    void paint(const Rect& changed) {
+        const PixelRect area = PixelRect::inside(VIEW.apply(changed)).grown(Painter::BLEED).intersected(WINDOW);
+        if (!changed.empty())
+            myPainter.paint(myNext, myCanvas, VIEW, area);
+        std::swap(myShown, myNext);
+    }
+
+private:
+    static inline const Matrix VIEW = Matrix::scaling(WINDOW_SCALE, WINDOW_SCALE);
+
+    Painter myPainter;
+    Bitmap myBitmap{WINDOW.width(), WINDOW.height()};
+    SoftwareCanvas myCanvas{myBitmap};
+    DrawList myShown;
+    DrawList myNext;
+};
 
 /// Plays a busy moment as a window without a GPU would, starting with no picture loaded.
 void measure(Rig& rig, const std::string& name, const std::function<void(Rig&)>& play) {
     rig.restart();
-    Painter painter;
-    Bitmap window(WINDOW.width(), WINDOW.height());
-    // A window that has been open has its memory already; a fresh bitmap gets it page by page, when first written.
-    std::fill(window.row(0), window.row(window.height()), 0xff000000);
-    SoftwareCanvas canvas(window);
-    const Matrix view = Matrix::scaling(WINDOW_SCALE, WINDOW_SCALE);
-    DrawList shown;
-    DrawList next;
+    SoftwareWindow window;
     std::vector<double> ownWork;
     std::vector<double> wholeFrames;
 
@@ -47,15 +86,9 @@ void measure(Rig& rig, const std::string& name, const std::function<void(Rig&)>&
         Rect changed;
         ownWork.push_back(millisecondsOf([&] {
             runFrame();
-            rig.runtime().draw(next);
-            changed = next.difference(shown);
+            changed = window.draw(rig.runtime());
         }));
-        const PixelRect area = PixelRect::inside(view.apply(changed)).grown(Painter::BLEED).intersected(WINDOW);
-        wholeFrames.push_back(ownWork.back() + millisecondsOf([&] {
-                                  if (!changed.empty())
-                                      painter.paint(next, canvas, view, area);
-                              }));
-        std::swap(shown, next);
+        wholeFrames.push_back(ownWork.back() + millisecondsOf([&] { window.paint(changed); }));
     };
     play(rig);
     rig.aroundFrame = nullptr;
@@ -65,15 +98,185 @@ void measure(Rig& rig, const std::string& name, const std::function<void(Rig&)>&
     report(name + ": longest frame, with loading and software drawing", percentile(wholeFrames, 1), "ms");
 }
 
-const Verb bench("bench [MOMENT...]", [](Rig& rig, const Arguments& args) {
+// The real program, started as a player would on a display, beside playtest.
+
+constexpr int STARTS = 5;
+constexpr double PATIENCE_SECONDS = 60;
+// The splash has ended by then, and the title is still.
+constexpr Seconds TITLE_SETTLES{10};
+constexpr Seconds FOCUS_SETTLES{1};
+constexpr Seconds PROCESSOR_SPAN{6};
+
+fs::path playtestProgram() {
+    return fs::read_symlink("/proc/self/exe");
+}
+
+fs::path gameProgram() {
+    return playtestProgram().parent_path() / App::PROGRAM;
+}
+
+/// For the program on the display: drawn in software, with notes, on saves of its own.
+std::vector<std::string> windowSettings(const TemporaryFolder& data) {
+    return {"SDL_RENDER_DRIVER=software", "ORVANTA_TRACE=1", "XDG_DATA_HOME=" + data.path()};
+}
+
+/// Milliseconds from starting the program to its first frame on the screen, if it shows one.
+std::optional<double> untilFirstFrame(Process& program, Clock::time_point started) {
+    if (!program.awaitLine(Desktop::FIRST_FRAME, PATIENCE_SECONDS))
+        return std::nullopt;
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+/// The game, once it has shown its first frame, and how long that took.
+std::unique_ptr<Process> startGame(const TemporaryFolder& data, double& milliseconds) {
+    const auto started = Clock::now();
+    auto game = std::make_unique<Process>(gameProgram(), std::vector<std::string>{}, windowSettings(data));
+    const auto shown = untilFirstFrame(*game, started);
+    if (!shown)
+        throw PlaytestFailure("the game showed no frame: " + game->heard());
+    milliseconds = *shown;
+    return game;
+}
+
+/// How long a bare window takes to its first frame. Without a display, it says so and answers nothing.
+std::optional<double> timeBareWindow(const TemporaryFolder& data) {
+    const auto started = Clock::now();
+    Process bare(playtestProgram(), {BARE_WINDOW}, windowSettings(data));
+    const auto shown = untilFirstFrame(bare, started);
+    if (!shown)
+        std::fprintf(stderr, "bench: skipped what needs a display: %s", bare.heard().c_str());
+    return shown;
+}
+
+/// The share of a core that a process takes over a while.
+double processorShare(pid_t process) {
+    const double before = processorSeconds(process);
+    const auto started = Clock::now();
+    std::this_thread::sleep_for(PROCESSOR_SPAN);
+    return (processorSeconds(process) - before) / Seconds(Clock::now() - started).count();
+}
+
+void measureStart(Rig& /*rig*/) {
+    const TemporaryFolder data;
+    std::vector<double> bare;
+    std::vector<double> game;
+    for (int run = 0; run < STARTS; ++run) {
+        const auto time = timeBareWindow(data);
+        if (!time)
+            return;
+        bare.push_back(*time);
+        startGame(data, game.emplace_back()); // and ended at once
+    }
+    report("start: bare SDL window to its first frame, median", percentile(bare, 0.5), "ms");
+    report("start: game to its first frame, median", percentile(game, 0.5), "ms");
+    report("start: game beyond a bare SDL window", percentile(game, 0.5) - percentile(bare, 0.5), "ms");
+}
+
+void measureTitle(Rig& /*rig*/) {
+    const TemporaryFolder data;
+    if (!timeBareWindow(data))
+        return;
+    double ignored = 0;
+    const auto game = startGame(data, ignored);
+    std::this_thread::sleep_for(TITLE_SETTLES);
+    report("window at the title: processor, the screen still", 100 * processorShare(game->id()), "% of a core");
+    report("window at the title: peak memory, drawing in software", mebibytes("VmHWM", game->id()), "MiB");
+
+    const FocusTaker taker;
+    if (!game->awaitLine(Desktop::IN_BACKGROUND, PATIENCE_SECONDS)) {
+        std::fprintf(stderr, "bench: skipped the background: the game kept the focus\n");
+        return;
+    }
+    std::this_thread::sleep_for(FOCUS_SETTLES);
+    report("window at the title: processor in the background", 100 * processorShare(game->id()), "% of a core");
+}
+
+// The story, in processes of its own so that nothing else is measured with it.
+
+constexpr int PAINT_EVERY = FRAMES_PER_SECOND;
+
+void measureStory(Rig& rig) {
+    const std::string seed = std::to_string(rig.settings().seed);
+    const auto started = Clock::now();
+    Process story(playtestProgram(), {"--seed", seed, "story"}, {}, Process::Heard::Output);
+    const int status = story.finish();
+    const double seconds = Seconds(Clock::now() - started).count();
+    // It ends on "54 quests in 123456 frames".
+    const std::string& said = story.heard();
+    const std::size_t count = said.rfind(" quests in ");
+    long frames = 0;
+    if (status != 0 || count == std::string::npos || std::sscanf(&said[count], " quests in %ld", &frames) != 1)
+        throw PlaytestFailure("the story did not end: " + said);
+    report("story: speed", static_cast<double>(frames) / FRAMES_PER_SECOND / seconds, "times real time");
+
+    std::fflush(stdout);
+    if (Process(playtestProgram(), {"--seed", seed, "bench", "story-memory"}, {}, Process::Heard::Nothing).finish() !=
+        0)
+        throw PlaytestFailure("the story's memory could not be measured");
+}
+
+/// Run alone, since the peak is the process's.
+void measureStoryMemory(Rig& rig) {
+    SoftwareWindow window;
+    long frame = 0;
+    rig.aroundFrame = [&](const auto& runFrame) {
+        runFrame();
+        if (++frame % PAINT_EVERY == 0)
+            window.paint(window.draw(rig.runtime()));
+    };
+    Story story(rig);
+    std::optional<double> firstResident;
+    double resident = 0;
+    story.onChapterEnd = [&](const std::string& chapter) {
+        resident = mebibytes("VmRSS");
+        firstResident = firstResident.value_or(resident);
+        report("story-memory: resident after " + chapter + ", on its autosave", resident, "MiB");
+        report("story-memory: peak by the end of " + chapter, mebibytes("VmHWM"), "MiB");
+    };
+    story.play();
+    rig.aroundFrame = nullptr;
+    report("story-memory: peak over the whole story, drawing in software", mebibytes("VmHWM"), "MiB");
+    report("story-memory: growth of resident memory after the first chapter", resident - firstResident.value_or(0),
+           "MiB");
+}
+
+/// What `cmake --install` puts down from the build that this playtest belongs to.
+void measureSize(Rig& /*rig*/) {
+    const TemporaryFolder prefix;
+    const fs::path build = playtestProgram().parent_path().parent_path();
+    if (Process("cmake", {"--install", build.string(), "--prefix", prefix.path()}, {}, Process::Heard::Output)
+            .finish() != 0)
+        throw PlaytestFailure("cannot install " + build.string());
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(prefix.path()))
+        if (entry.is_regular_file())
+            bytes += entry.file_size();
+    report("installed size", static_cast<double>(bytes) / (1 << 20), "MiB");
+}
+
+/// What is measured beside the busy moments.
+using Figure = Registered<struct FigureTag, void(Rig&)>;
+const Figure start("start", measureStart);
+const Figure title("window", measureTitle);
+const Figure story("story", measureStory);
+const Figure storyMemory("story-memory", measureStoryMemory);
+const Figure size("size", measureSize);
+
+const Verb bench("bench [MOMENT or FIGURE...]", [](Rig& rig, const Arguments& args) {
     for (const std::string& name : args)
-        measure(rig, name, BusyMoment::named(name));
-    if (args.empty())
-        for (const auto& [name, moment] : BusyMoment::all())
-            measure(rig, name, moment.run);
+        if (Figure::all().contains(name))
+            Figure::named(name)(rig);
+        else
+            measure(rig, name, BusyMoment::named(name));
+    if (!args.empty())
+        return;
+    for (const auto& [name, moment] : BusyMoment::all())
+        measure(rig, name, moment.run);
+    for (const char* name : {"start", "window", "story", "size"})
+        Figure::named(name)(rig);
 });
 
-const BusyMoment title("title", [](Rig& rig) {
+const BusyMoment titleMoment("title", [](Rig& rig) {
     rig.until("NEW GAME");
     rig.wait(5 * FRAMES_PER_SECOND);
 });
