@@ -215,7 +215,8 @@ void measureStory(Rig& rig) {
         throw PlaytestFailure("the story's memory could not be measured");
 }
 
-/// Run alone, since the peak is the process's.
+/// Run alone, since the peak is the process's. The first playthrough fills the caches and settles the heap; what
+/// a second one adds to that would be growth without end.
 void measureStoryMemory(Rig& rig) {
     SoftwareWindow window;
     long frame = 0;
@@ -224,20 +225,30 @@ void measureStoryMemory(Rig& rig) {
         if (++frame % PAINT_EVERY == 0)
             window.paint(window.draw(rig.runtime()));
     };
-    Story story(rig);
-    std::optional<double> firstResident;
-    double resident = 0;
-    story.onChapterEnd = [&](const std::string& chapter) {
-        resident = mebibytes("VmRSS");
-        firstResident = firstResident.value_or(resident);
-        report("story-memory: resident after " + chapter + ", on its autosave", resident, "MiB");
-        report("story-memory: peak by the end of " + chapter, mebibytes("VmHWM"), "MiB");
-    };
-    story.play();
+    std::vector<double> resident;
+    double firstPeak = 0;
+    for (const char* playthrough : {"", ", played again"}) {
+        if (!resident.empty()) {
+            Game_System::Hero_Data.reset();
+            rig.restart();
+        }
+        Story story(rig);
+        story.onChapterEnd = [&](const std::string& chapter) {
+            resident.push_back(mebibytes("VmRSS"));
+            report("story-memory: resident after " + chapter + playthrough, resident.back(), "MiB");
+        };
+        story.play();
+        if (firstPeak == 0)
+            firstPeak = mebibytes("VmHWM");
+    }
     rig.aroundFrame = nullptr;
-    report("story-memory: peak over the whole story, drawing in software", mebibytes("VmHWM"), "MiB");
-    report("story-memory: growth of resident memory after the first chapter", resident - firstResident.value_or(0),
-           "MiB");
+
+    const std::size_t chapters = resident.size() / 2;
+    report("story-memory: peak over the whole story, drawing in software", firstPeak, "MiB");
+    report("story-memory: peak over two playthroughs", mebibytes("VmHWM"), "MiB");
+    report("story-memory: growth of resident memory from the first chapter to the last",
+           resident[chapters - 1] - resident.front(), "MiB");
+    report("story-memory: the same, played again", resident.back() - resident[chapters], "MiB");
 }
 
 /// What `cmake --install` puts down from the build that this playtest belongs to.
