@@ -3,6 +3,7 @@
 #include "core/DB_Data.h"
 #include "core/Game_System.h"
 #include "runtime/display/Picture.h"
+#include "runtime/display/Stage.h"
 #include "ui/Scene_Minigame.h"
 #include "units/DB_Hero.h"
 
@@ -24,7 +25,8 @@ std::string errorText(Game_PPlayer::Failure failure) {
 Scene_Path::Scene_Path(int level) : selectLevel(Game_PLevel::get(level)) {
     add<Picture>("path-works");
     layerBoard = add<Node>();
-    add<Picture>("sprSkiBorder");
+    add<Picture>("sprSkiMargin");
+    add<Picture>("sprSkiMargin", Stage::SCREEN.width, 0)->scaleX = -1; // the same on the right
     listen(*add<Window_Button>("EXIT", Scene_Minigame::EXIT_BUTTON.x, Scene_Minigame::EXIT_BUTTON.y), Pointer::Click,
            [this] { runExit(); });
     listen(*layerBoard, Pointer::Click, [this](const PointerEvent& e) { click(e.position); });
