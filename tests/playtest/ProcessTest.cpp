@@ -22,10 +22,12 @@ TEST(ProcessFigures, AreReadPastANameThatHoldsBracketsAndSpaces) {
 
 TEST(ProcessFigures, OfThisProcessGrowAsItWorks) {
     const double before = processorSeconds();
+    const double mainBefore = mainThreadSeconds(getpid());
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     while (std::chrono::steady_clock::now() < until) {
     }
     EXPECT_GT(processorSeconds(), before + 0.1);
+    EXPECT_GT(mainThreadSeconds(getpid()), mainBefore + 0.1);
 
     const double peak = mebibytes("VmHWM");
     std::vector<char> touched(64 << 20, 1);

@@ -40,7 +40,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
     return pointers;
 }
 
-std::string procFile(pid_t process, const char* name) {
+std::string procFile(pid_t process, const std::string& name) {
     const std::string path = "/proc/" + (process == 0 ? std::string("self") : std::to_string(process)) + "/" + name;
     std::ifstream file(path);
     std::ostringstream text;
@@ -167,6 +167,10 @@ double mebibytesIn(std::string_view status, std::string_view field) {
 
 double processorSeconds(pid_t process) {
     return processorSecondsIn(procFile(process, "stat"));
+}
+
+double mainThreadSeconds(pid_t process) {
+    return processorSecondsIn(procFile(process, ("task/" + std::to_string(process) + "/stat").c_str()));
 }
 
 double mebibytes(std::string_view field, pid_t process) {

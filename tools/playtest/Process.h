@@ -47,4 +47,6 @@ double mebibytesIn(std::string_view status, std::string_view field);
 
 // The same for a process that runs; 0 is this one.
 double processorSeconds(pid_t process = 0);
+/// Only that of the thread that the process began with, which is the game's own.
+double mainThreadSeconds(pid_t process);
 double mebibytes(std::string_view field, pid_t process = 0);

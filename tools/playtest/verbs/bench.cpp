@@ -148,12 +148,12 @@ std::optional<double> timeBareWindow(const TemporaryFolder& data) {
     return shown;
 }
 
-/// The share of a core that a process takes over a while.
-double processorShare(pid_t process) {
-    const double before = processorSeconds(process);
+/// The share of a core that a process takes over a while, all its threads together.
+double processorShare(pid_t process, double (*seconds)(pid_t) = processorSeconds) {
+    const double before = seconds(process);
     const auto started = Clock::now();
     std::this_thread::sleep_for(PROCESSOR_SPAN);
-    return (processorSeconds(process) - before) / Seconds(Clock::now() - started).count();
+    return (seconds(process) - before) / Seconds(Clock::now() - started).count();
 }
 
 void measureStart(Rig& /*rig*/) {
@@ -189,6 +189,9 @@ void measureTitle(Rig& /*rig*/) {
     }
     std::this_thread::sleep_for(FOCUS_SETTLES);
     report("window at the title: processor in the background", 100 * processorShare(game->id()), "% of a core");
+    // The rest is the sound driver's thread, which SDL keeps writing silence while the sounds are paused.
+    report("window at the title: the game's own thread in the background",
+           100 * processorShare(game->id(), mainThreadSeconds), "% of a core");
 }
 
 // The story, in processes of its own so that nothing else is measured with it.
