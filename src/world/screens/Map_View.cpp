@@ -19,6 +19,8 @@ constexpr Rect LABEL = {-48, -32, 128, 24};
 /// Where a name goes when the arrows around the party would cover it: just below the place's square.
 constexpr double LABEL_BELOW = Game_Map_Node::SIZE + 2;
 constexpr double NAME_SLIDE_STEP = 4;
+/// A name above its place may come down this far, to the square's top, to clear an arrow just above it.
+constexpr double NAME_DROP_LIMIT = -LABEL.y - LABEL.height;
 /// By the node's type.
 constexpr std::string_view nodeArt[] = {"mcNodeDungeon", "mcNodeTown", "mcNodeMiniGame"};
 
@@ -123,5 +125,13 @@ void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
                 break;
             }
         }
+        // An arrow right above a name that cannot go below or aside: bring the name down onto its place's top.
+        if (name->y != LABEL.y || !isCovered(inkAt(*name, name->y, name->x - LABEL.x), onScreen))
+            continue;
+        for (double drop = 1; drop <= NAME_DROP_LIMIT; ++drop)
+            if (!isCovered(inkAt(*name, LABEL.y + drop), onScreen)) {
+                name->y = LABEL.y + drop;
+                break;
+            }
     }
 }

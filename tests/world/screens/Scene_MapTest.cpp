@@ -80,6 +80,12 @@ TEST_F(WorldMap, NoArrowHidesTheNameOfAPlace) {
     party().setMapNodes(std::vector<bool>(DB_Map::NUM_NODES, true));
     expectAllNamesInSight(CH3_BRIDGE1);
     expectAllNamesInSight(CH1_FOREST2); // the Sunken Ruins lie just left of the buttons at the edge
+    // The Small Bridge's name sits just under the down arrow from Smalltown, with the enter button below it.
+    show(SMALLTOWN);
+    for (const Rect& area : rig.find<Window_Map_Action>()->coveredAreas()) {
+        const Rect overlap = area.intersected(rig.findText("Small Bridge")->box);
+        EXPECT_FALSE(overlap.width > 2 && overlap.height > 2);
+    }
     const Rect badge = rig.findText("DIFFICULTY")->box;
     for (const auto& [text, box, overflows] : rig.texts())
         EXPECT_FALSE(text == "Fish" &&
