@@ -54,6 +54,8 @@ Scene_Town::Scene_Town(int id) : myID(id) {
 
     createServices();
     focus(true);
+    // The card hall's EXIT stands where "Exit to Map" does, so a double click there must not go on to the map.
+    myBack.begin();
     add<Clip>("mcTransitionOpen");
     checkQuest();
 }
