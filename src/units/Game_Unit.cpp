@@ -1,5 +1,6 @@
 #include "units/Game_Unit.h"
 
+#include "core/Arithmetic.h"
 #include "core/DB_Data.h"
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
@@ -72,7 +73,8 @@ int Game_Unit::runSpellDamage(Game_Unit& attacker, const Game_Spell& spell) {
 }
 
 void Game_Unit::addEXP(int points) {
-    statEXP += points > 0 && hasStatus(EXP) ? static_cast<int>(points * DB_Data::EXP_BONUS) : points;
+    // A saved game may hold any number of points.
+    statEXP = addCapped(statEXP, points > 0 && hasStatus(EXP) ? static_cast<int>(points * DB_Data::EXP_BONUS) : points);
 }
 
 void Game_Unit::addHP(int change) {

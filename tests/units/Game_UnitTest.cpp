@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace DB_StatusEffects;
 using Statuses = Game_Unit::Statuses;
 
@@ -125,6 +127,16 @@ TEST(Game_Unit, TheEXPStatusDoublesGainsButNotCosts) {
     unit.addEXP(30);
     unit.addEXP(-10);
     EXPECT_EQ(unit.getEXP(), 50);
+}
+
+TEST(Game_Unit, PointsStopAtTheEndsOfInt) {
+    using Limits = std::numeric_limits<int>;
+    for (const auto& [held, gain] : {std::pair{Limits::max() - 5, 30}, {Limits::min() + 5, -30}}) {
+        Game_Unit unit;
+        unit.setEXP(held);
+        unit.addEXP(gain);
+        EXPECT_EQ(unit.getEXP(), gain > 0 ? Limits::max() : Limits::min()) << held;
+    }
 }
 
 TEST(Game_Unit, StealsAreKeptRarestFirst) {
