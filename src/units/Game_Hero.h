@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Arithmetic.h"
 #include "core/Game_Inventory.h"
 #include "units/Game_Unit.h"
 
@@ -105,7 +106,7 @@ public:
     /// For each of the DB_Talent::MAX_LEVEL levels, how many more classes the hero may unlock at it.
     const std::vector<int>& getTalentUnlock() const { return tUnlock; }
     void setTalentUnlock(std::vector<int> tokens) { tUnlock = std::move(tokens); }
-    void addTalentUnlock(int level) { ++tUnlock.at(level); }
+    void addTalentUnlock(int level) { tUnlock.at(level) = addCapped(tUnlock.at(level), 1); }
     void removeTalentUnlock(int level) { --tUnlock.at(level); }
 
     // The flat forms that a save keeps.

@@ -5,6 +5,8 @@
 #include "support/FreshGame.h"
 #include "units/DB_Hero.h"
 
+#include <limits>
+
 namespace {
 
 using PartyState = FreshGame;
@@ -65,6 +67,16 @@ TEST_F(PartyState, RecordsKeepTheBestAndTheNew) {
     party().addCardStatusOn(2);
     party().addCardStatusOn(2);
     EXPECT_EQ(party().getCardStatus(), (Ids{0, 0, 2}));
+}
+
+TEST_F(PartyState, TalliesFromAHandEditedSaveStopAtTheEndsOfInt) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    party().setCardStatus({MOST});
+    party().addCardStatusOn(0);
+    EXPECT_EQ(party().getCardStatus(), Ids{MOST});
+    hero(0).setTalentUnlock({MOST, 0, 0, 0, 0});
+    party().addPartyClass(0);
+    EXPECT_EQ(hero(0).getTalentUnlock(), (Ids{MOST, 0, 0, 0, 0}));
 }
 
 TEST_F(PartyState, AGiftAnHourUpToThree) {

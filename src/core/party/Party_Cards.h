@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Arithmetic.h"
 #include "core/Id_List.h"
 #include "minigames/cards/CardIds.h"
 
@@ -28,7 +29,7 @@ public:
             exCardStatus.resize(rank + 1);
         exCardStatus.at(rank) = wins;
     }
-    void addCardStatusOn(int rank) { setCardStatusOn(rank, getCardStatusOn(rank) + 1); }
+    void addCardStatusOn(int rank) { setCardStatusOn(rank, addCapped(getCardStatusOn(rank), 1)); }
 
     /// The opponents beaten at least once.
     const std::vector<int>& getCardEvents() const { return exCardEvents; }
