@@ -16,6 +16,7 @@
 #include "world/DB_Treasure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +24,9 @@ constexpr int MAX_LIMIT = 3;
 /// Far beyond what any hero reaches, and small enough that the battle's formulas cannot overflow.
 constexpr int MAX_STAT = 1'000'000;
 constexpr int LAST_DEFENCE_LEVEL = 7;
+/// In percent of the damage taken. Gems and armour move a guard by a few hundred at most, and a hit on a guard far
+/// beyond this would overflow.
+constexpr double MAX_GUARD = 1000;
 
 constexpr auto within(int first, int last) {
     return [first, last](int number) { return number >= first && number <= last; };
@@ -61,6 +65,8 @@ void checkHero(const Game_Hero& hero) {
     const int stats[] = {hero.getHP(),     hero.getMAXHP(), hero.getMP(),   hero.getMAXMP(),
                          hero.getAttack(), hero.getMagic(), hero.getSpeed()};
     checkEach(stats, within(-MAX_STAT, MAX_STAT), "a hero's stats");
+    const auto isGuard = [](double percent) { return std::abs(percent) <= MAX_GUARD; };
+    checkEach(hero.getElementResists(), isGuard, "a hero's element guards");
     checkEach(hero.getSpells(), DB_Spells::exists, "a hero's spells");
     checkEach(hero.getAutoStatus(), isStatus, "a hero's opening statuses");
     checkEach(hero.getCritStatus(), isStatus, "a hero's low-HP statuses");

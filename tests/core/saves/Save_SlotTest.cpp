@@ -275,6 +275,8 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("HERO1Talent")[0] = -2.; },
                 [&] { list("HERO1Talent")[0] = 25.; },
                 [&] { list("HERO1StatusResist").pop_back(); },
+                [&] { list("HERO1ElementResist")[0] = 2147483647.; },
+                [&] { list("HERO1ElementResist")[5] = -1001.; },
                 [&] { store.entries.at("KZ4Save1") = {.state = State::Damaged, .record = {}}; },
             },
             [&] { expectRefused(); });
