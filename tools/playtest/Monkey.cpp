@@ -105,9 +105,13 @@ void Monkey::hold() {
 }
 
 /// Holds toward one of the sides, where a room has its ways out. Left to its habits it would never get past the menus.
+/// The hold begins in the middle of the room and is dragged out, as a player does, since the side menu lies over the
+/// way out to the east.
 void Monkey::roam() {
+    constexpr Rect middle = {256, 160, 224, 128};
     constexpr Rect sides[] = {{0, 160, 96, 128}, {640, 160, 96, 128}, {304, 0, 128, 64}, {304, 384, 128, 64}};
-    myRig.press(pointIn(sides[below(std::size(sides))]));
+    myRig.press(pointIn(middle));
+    myRig.move(pointIn(sides[below(std::size(sides))]));
     myRig.wait(below(LONGEST_HOLD));
     myRig.release();
 }
