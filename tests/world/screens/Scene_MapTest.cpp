@@ -80,16 +80,20 @@ TEST_F(WorldMap, NoArrowHidesTheNameOfAPlace) {
     party().setMapNodes(std::vector<bool>(DB_Map::NUM_NODES, true));
     expectAllNamesInSight(CH3_BRIDGE1);
     expectAllNamesInSight(CH1_FOREST2); // the Sunken Ruins lie just left of the buttons at the edge
+    const auto badge = rig.findText("DIFFICULTY");
+    ASSERT_TRUE(badge);
+    for (const auto& [text, box, overflows] : rig.texts())
+        EXPECT_FALSE(text == "Fish" && box.intersects({badge->box.x - 40, badge->box.y - 4, badge->box.width + 80,
+                                                       badge->box.height + 32}));
+
     // The Small Bridge's name sits just under the down arrow from Smalltown, with the enter button below it.
     show(SMALLTOWN);
+    const auto bridge = rig.findText("Small Bridge");
+    ASSERT_TRUE(bridge);
     for (const Rect& area : rig.find<Window_Map_Action>()->coveredAreas()) {
-        const Rect overlap = area.intersected(rig.findText("Small Bridge")->box);
+        const Rect overlap = area.intersected(bridge->box);
         EXPECT_FALSE(overlap.width > 2 && overlap.height > 2);
     }
-    const Rect badge = rig.findText("DIFFICULTY")->box;
-    for (const auto& [text, box, overflows] : rig.texts())
-        EXPECT_FALSE(text == "Fish" &&
-                     box.intersects({badge.x - 40, badge.y - 4, badge.width + 80, badge.height + 32}));
 }
 
 TEST_F(WorldMap, MarkersShowQuestsAndJobs) {
