@@ -173,6 +173,8 @@ void Battle::win() {
 }
 
 void Battle::lose() {
+    // The last hero to fall would otherwise keep its marker at the top of the track beside the defeat window.
+    myView.showCounters();
     myView.showDefeat();
     myPacer.wait(BANNER, [this] {
         myResult = Result::Lost;

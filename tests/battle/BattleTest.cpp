@@ -25,8 +25,11 @@ class Log : public Battle_View {
 public:
     void showHelp(std::string_view text) override { help.emplace_back(text); }
     void showVictoryScreen(const Battle_Spoils& paid) override { spoils = paid; }
+    void showCounters() override { shown.emplace_back("counters"); }
+    void showDefeat() override { shown.emplace_back("defeat"); }
 
     std::vector<std::string> help;
+    std::vector<std::string> shown;
     Battle_Spoils spoils;
 };
 
@@ -183,9 +186,13 @@ TEST_F(Battles, FallingWithTheLastEnemyIsADefeatUnlessSomeoneRevives) {
         hero(3).addStatusEffect(Status::PETRIFY, -1);
         if (autoLife)
             hero(1).addStatusEffect(Status::AUTOLIFE, -1);
+        log.shown.clear();
         slayEnemies();
         EXPECT_EQ(battle->result(), autoLife ? Result::Won : Result::Lost);
         EXPECT_EQ(party().getGold(), autoLife ? 170 : 139);
+        if (!autoLife) { // the fallen heroes' markers are down on the track before the banner
+            EXPECT_EQ(log.shown, (std::vector<std::string>{"counters", "defeat"}));
+        }
     }
 }
 
