@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -34,13 +35,22 @@ Speakers::~Speakers() {
 }
 
 void Speakers::startMusic(int id, const std::string& path, double volume, double fromMilliseconds, bool loop) {
-    if (!ready())
-        return;
-    myMusic.reset(Mix_LoadMUS(path.c_str()));
+    const Tune tune{.path = path, .level = toLevel(volume), .seconds = fromMilliseconds / 1000, .loop = loop};
+    if (myState == State::Closed) {
+        myMusicId = id;
+        myHeldTune = tune;
+    } else if (ready()) {
+        play(id, tune);
+    }
+}
+
+void Speakers::play(int id, const Tune& tune) {
+    myMusic.reset(Mix_LoadMUS(tune.path.c_str()));
     myMusicId = id;
-    Mix_VolumeMusic(toLevel(volume));
+    myTune = tune;
+    Mix_VolumeMusic(tune.level);
     if (myMusic)
-        Mix_FadeInMusicPos(myMusic.get(), loop ? -1 : 1, 0, fromMilliseconds / 1000);
+        Mix_FadeInMusicPos(myMusic.get(), tune.loop ? -1 : 1, 0, tune.seconds);
 }
 
 void Speakers::startSound(int id, const std::string& path, double volume) {
@@ -56,24 +66,45 @@ void Speakers::startSound(int id, const std::string& path, double volume) {
 }
 
 void Speakers::setVolume(int id, double volume) {
-    if (id == myMusicId)
-        Mix_VolumeMusic(toLevel(volume));
-    else if (const int channel = channelOf(id); channel >= 0)
+    if (id == myMusicId) {
+        // The game mutes itself in the background and speaks up again before the device is back.
+        myTune.level = toLevel(volume);
+        if (myHeldTune)
+            myHeldTune->level = myTune.level;
+        if (myState == State::Open)
+            Mix_VolumeMusic(myTune.level);
+    } else if (const int channel = channelOf(id); channel >= 0)
         Mix_Volume(channel, toLevel(volume));
 }
 
 void Speakers::stop(int id) {
-    if (id == myMusicId)
+    if (id == myMusicId) {
         myMusic.reset();
-    else if (const int channel = channelOf(id); channel >= 0)
+        myHeldTune.reset();
+    } else if (const int channel = channelOf(id); channel >= 0) {
         Mix_HaltChannel(channel);
+    }
 }
 
-void Speakers::setPaused(bool paused) const {
-    if (myState != State::Open)
-        return;
-    (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
-    (paused ? Mix_Pause : Mix_Resume)(-1);
+void Speakers::setPaused(bool paused) {
+    if (paused && myState == State::Open) {
+        // A paused device still wakes many times a second to write silence, so the background closes it.
+        myHeldTune.reset();
+        if (myMusic && Mix_PlayingMusic()) {
+            myHeldTune = myTune;
+            myHeldTune->seconds = std::max(Mix_GetMusicPosition(myMusic.get()), 0.0);
+        }
+        myMusic.reset();
+        mySounds.clear();
+        mySoundBytes = 0;
+        myChannelIds.fill(0);
+        Mix_CloseAudio();
+        myState = State::Closed;
+    } else if (!paused && myState == State::Closed) {
+        myState = State::Untried;
+        if (const std::optional<Tune> tune = std::exchange(myHeldTune, std::nullopt); tune && ready())
+            play(myMusicId, *tune);
+    }
 }
 
 bool Speakers::ready() {

@@ -189,7 +189,7 @@ void measureTitle(Rig& /*rig*/) {
     }
     std::this_thread::sleep_for(FOCUS_SETTLES);
     report("window at the title: processor in the background", 100 * processorShare(game->id()), "% of a core");
-    // The rest is the sound driver's thread, which SDL keeps writing silence while the sounds are paused.
+    // Beside the game's own thread, only a sound driver's could still be at work.
     report("window at the title: the game's own thread in the background",
            100 * processorShare(game->id(), mainThreadSeconds), "% of a core");
 }
