@@ -17,8 +17,6 @@
 #include <sstream>
 #include <utility>
 
-extern char** environ;
-
 namespace {
 
 /// Ours, with each of `settings` in place of the variable of the same name.
@@ -34,6 +32,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& setting
 
 std::vector<char*> pointersTo(std::vector<std::string>& words) {
     std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
     for (std::string& word : words)
         pointers.push_back(word.data());
     pointers.push_back(nullptr);
@@ -170,7 +169,7 @@ double processorSeconds(pid_t process) {
 }
 
 double mainThreadSeconds(pid_t process) {
-    return processorSecondsIn(procFile(process, ("task/" + std::to_string(process) + "/stat").c_str()));
+    return processorSecondsIn(procFile(process, "task/" + std::to_string(process) + "/stat"));
 }
 
 double mebibytes(std::string_view field, pid_t process) {
