@@ -115,13 +115,13 @@ void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
         // sideways as little as it takes, but never so far that it no longer spans its place.
         if (!isCovered(inkAt(*name, name->y), onScreen))
             continue;
+        const auto fitsAside = [&](double by) {
+            const Rect ink = inkAt(*name, name->y, by);
+            return Stage::SCREEN.encloses(ink) && !isCovered(ink, onScreen);
+        };
         for (double shift = NAME_SLIDE_STEP; shift <= name->textWidth() / 2; shift += NAME_SLIDE_STEP) {
-            const auto fits = [&](double by) {
-                const Rect ink = inkAt(*name, name->y, by);
-                return Stage::SCREEN.encloses(ink) && !isCovered(ink, onScreen);
-            };
-            if (fits(-shift) || fits(shift)) {
-                name->x = LABEL.x + (fits(-shift) ? -shift : shift);
+            if (const double by = fitsAside(-shift) ? -shift : fitsAside(shift) ? shift : 0; by != 0) {
+                name->x = LABEL.x + by;
                 break;
             }
         }

@@ -26,8 +26,8 @@ public:
     void moveToPos(Point goal);
     /// Scrolls the party to the middle of the screen, and brings markers that would be out of sight to its edge.
     void centerHero();
-    /// Moves the name of each place that one of these parts of the screen would hide from above the place to below it,
-    /// and puts every other name back above its place.
+    /// Keeps the name of each place clear of these parts of the screen: it goes below its place, else slides aside,
+    /// else comes down onto the place's top, wherever that is clear. Every other name goes back above its place.
     void keepNamesClearOf(std::span<const Rect> onScreen);
 
 private:
