@@ -40,9 +40,10 @@ Scene_Dialogue::Scene_Dialogue(Screenplay screenplay) : myPlay(std::move(screenp
     layerArt = add<Dialogue_Stage>();
     layerOther = add<Node>();
     layerText = add<Dialogue_Box>(Dialogue_Box::SCENE);
-    bSkip = add<Window_Button>("", SKIP_BUTTON.x, SKIP_BUTTON.y);
+    layerUI = add<Node>();
+    bSkip = layerUI->add<Window_Button>("", SKIP_BUTTON.x, SKIP_BUTTON.y);
     bSkip->setDescription("SKIP >");
-    bNext = add<Window_Button_Icon>("iconNext", NEXT_BUTTON.x, NEXT_BUTTON.y);
+    bNext = layerUI->add<Window_Button_Icon>("iconNext", NEXT_BUTTON.x, NEXT_BUTTON.y);
 
     listen(*bSkip, Pointer::Click, [this] { runSkip(); });
     listen(*bNext, Pointer::Click, [this] { runPageNext(); });
@@ -97,6 +98,11 @@ void Scene_Dialogue::runPageNext() {
     Game_System::playSound("sndPage");
     ++myPage;
     showPage();
+    // The new page's clips went on top; the three layers rise above them again, and so above a skip prompt that
+    // stayed open across the turn.
+    addChild(*layerOther);
+    addChild(*layerText);
+    addChild(*layerUI);
 }
 
 void Scene_Dialogue::removeCinematic() {

@@ -43,6 +43,7 @@ private:
     Ref<Dialogue_Stage> layerArt;
     Ref<Node> layerOther;
     Ref<Dialogue_Box> layerText;
+    Ref<Node> layerUI;
     Ref<Window_Button> bSkip;
     Ref<Window_Button> bNext;
     Ref<Window_Prompt> wPrompt;

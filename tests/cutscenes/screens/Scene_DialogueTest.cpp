@@ -7,6 +7,7 @@
 #include "runtime/display/Shape.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Key.h"
+#include "ui/Window_Prompt.h"
 #include "units/DB_Hero.h"
 
 namespace {
@@ -103,6 +104,26 @@ TEST_F(Dialogue, SkippingAMovieDropsOnlyThatPage) {
     EXPECT_EQ(cutscene->currentPage(), 2);
     EXPECT_FALSE(town);
     EXPECT_EQ(std::ranges::count(Mixer::get().playing(), "Music_Title"), 0);
+}
+
+TEST_F(Dialogue, APageTurnedUnderTheSkipPromptBringsTheLayersAboveIt) {
+    Screenplay play;
+    play.pages.resize(2);
+    play.pages[0].kind = Screenplay::Page::CINEMATIC;
+    play.pages[0].shown = "mcTransitionOpen";
+    play.pages[1].line.text = "And then?";
+
+    const auto cutscene = open(play);
+    rig.click("SKIP >");
+    rig.until("And then?");
+    ASSERT_EQ(cutscene->currentPage(), 2);
+    const auto& layers = cutscene->children();
+    const auto at = [&](auto is) { return std::ranges::find_if(layers, is) - layers.begin(); };
+    const auto prompt = at([](const auto& child) { return dynamic_cast<const Window_Prompt*>(&*child); });
+    const auto text = at([](const auto& child) { return dynamic_cast<const Dialogue_Box*>(&*child); });
+    ASSERT_LT(prompt, std::ssize(layers));
+    EXPECT_LT(prompt, text);
+    EXPECT_EQ(text + 2, std::ssize(layers));
 }
 
 TEST_F(Dialogue, ATypedNameCountsOnceItsPageIsTurned) {
