@@ -18,7 +18,7 @@ mari> shocked: What's that above it? It looks like somebody's put their thumb th
 kaz> angry: The portal. She has begun. [outR lina]
 d> shocked: We must get up there at once! Mr Hiro, Koras said that you could take us. [outL hiro; outR mari kaz]
 hiro>: Better. I can lend you the wind. Blow this, and it'll pick you up and put you on the island. Bend your knees.
-narrator: Received the Wind Whistle!
+narrator: Received the Wind Wistle!
 hiro>: I'd come, but I've had my turn, and she knows all my moves. Both of them. I'll catch whatever gets past you.
 hiro> happy: I did it alone, you know, and everyone says how great that was. It was awful. Your way's better. Off you go!
 [outro]

@@ -1,3 +1,4 @@
+#include "core/DB_Object.h"
 #include "core/Game_Hero_Data.h"
 #include "cutscenes/screens/StoryFixture.h"
 #include "cutscenes/screens/Story_Library.h"
@@ -106,6 +107,24 @@ TEST_F(Story, EveryScenePlaysToItsEndAndFitsItsBoxWithTheWidestNames) {
         ++menus;
     }
     EXPECT_EQ(menus, 30);
+}
+
+TEST_F(Story, AKeepsakeIsAnnouncedByTheNameTheBagGivesIt) {
+    int announced = 0;
+    for (const auto& [name, pages] : PAGES) {
+        const Screenplay play = Story_Library::load(name);
+        for (const Screenplay::Effect& effect : play.effects) {
+            if (effect.kind != Screenplay::Effect::GIVE || DB_Object::getType(effect.id) != DB_Object::tKEY)
+                continue;
+            const std::string item = DB_Object::getObject(effect.id).getName();
+            const auto announces = [&](const Screenplay::Page& page) {
+                return page.line.text == "Received " + item + "!" || page.line.text == "Received the " + item + "!";
+            };
+            EXPECT_TRUE(std::ranges::any_of(play.pages, announces)) << name << ": " << item;
+            ++announced;
+        }
+    }
+    EXPECT_EQ(announced, 6);
 }
 
 TEST_F(Story, EveryQuestNamesScenesThatExist) {
