@@ -6,7 +6,7 @@
 
 namespace {
 constexpr double LANE_LEFT = 480;
-constexpr Rect SCORE_TEXT = {664, 414, 130, 32};
+constexpr Point SCORE_TEXT = {640, 8};
 constexpr Point RESET_BUTTON = {LANE_LEFT, 384};
 constexpr int RESET_COOLDOWN = 5;
 constexpr double BANNER_MS = 3000;
@@ -16,7 +16,7 @@ Scene_Match::Scene_Match(int level, DB_Match::Mode mode, DB_Match::Difficulty di
     Game_System::playIntroMusic("musMiniGameIntro", "musMiniGame");
     add<Picture>("mcMatchBG");
     add<Picture>(DB_Match::getBackground(level), LANE_LEFT, 0);
-    txtScore = add<Window_Text>("SCORE: 0", SCORE_TEXT, Window_Text::DOUBLERIGHT);
+    txtScore = add<Window_Text>("SCORE: 0", SCORE_TEXT.x, SCORE_TEXT.y);
 
     gMatch = add<Match_Board>(mode);
     listen(*gMatch, Game_Event::MATCH_SCORE, [this](const Game_Event& e) { score(e.value()); });
