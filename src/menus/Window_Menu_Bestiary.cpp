@@ -12,7 +12,7 @@ namespace {
 constexpr Point TABS = {64, 32};
 constexpr int NUM_TABS = 7;
 constexpr int ENTRIES_PER_TAB = 30;
-constexpr Point LIST = {64, 92};
+constexpr Point LIST = {64, 96};
 constexpr int ROWS_PER_PAGE = 5;
 constexpr Point ENTRY = {320, 64};
 
