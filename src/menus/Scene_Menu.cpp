@@ -33,7 +33,7 @@ constexpr EntryRow entries[] = {
 
 constexpr Rect DUNGEON_LINE = {0, 16, 576, 24};
 constexpr Point ENTRIES = {576, 64};
-constexpr double HEADING_Y = 42;
+constexpr double HEADING_Y = 48;
 constexpr double HEADING_HEIGHT = 20;
 
 constexpr Point FIRST_ROW = {32, 64};

@@ -17,8 +17,8 @@ constexpr Point FIGURE = {104, 176};
 /// Around FIGURE. The largest bosses are shrunk to stay inside it.
 constexpr Rect FIGURE_ROOM = {-92, -108, 176, 226};
 constexpr Point COLLECTION = {32, 304};
-constexpr Point STATS_BUTTON = {256, 272};
-constexpr Point RESIST_BUTTON = {320, 272};
+constexpr Point STATS_BUTTON = {256, 256};
+constexpr Point RESIST_BUTTON = {320, 256};
 
 constexpr Rect TABLE = {192, 64, 80, 160};
 constexpr Point SKILLS = {304, 64};

@@ -11,8 +11,10 @@ namespace {
 
 constexpr Point TABS = {64, 32};
 constexpr int NUM_TABS = 7;
+/// Room for more tabs than there are.
+constexpr int TAB_COLUMNS = 10;
 constexpr int ENTRIES_PER_TAB = 30;
-constexpr Point LIST = {64, 92};
+constexpr Point LIST = {64, 96};
 constexpr int ROWS_PER_PAGE = 5;
 constexpr Point ENTRY = {320, 64};
 
@@ -29,7 +31,7 @@ Window_Menu_Bestiary::Window_Menu_Bestiary() : Window_Framed("Bestiary") {
     wList.moveTo(LIST);
     listen(wList, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { showEnemy(e.value()); });
 
-    auto& wCat = *add<Window_Selection>(NUM_TABS, TABS.x, TABS.y);
+    auto& wCat = *add<Window_Selection>(TAB_COLUMNS, TABS.x, TABS.y);
     for (int index = 0; index < NUM_TABS * ENTRIES_PER_TAB; index += ENTRIES_PER_TAB)
         wCat.addTab("#" + std::to_string(index + 1), index);
     wCat.selectValue(0);

@@ -12,10 +12,10 @@
 namespace {
 
 constexpr Point LIST = {96, 80};
-constexpr Point SHEET = {576, 64};
+constexpr Point SHEET = {576, 80};
 // On the sheet.
-constexpr Point ARRANGE_LABEL = {44, 120};
-constexpr Point ARRANGE_ARROWS = {44, 144};
+constexpr Point ARRANGE_LABEL = {44, 104};
+constexpr Point ARRANGE_ARROWS = {44, 128};
 
 } // namespace
 

@@ -8,7 +8,7 @@
 namespace {
 constexpr Point FIRST_PANEL = {576, 96};
 constexpr double PANEL_PITCH = 64;
-constexpr Point USE_BUTTON = {576, 352};
+constexpr Point USE_BUTTON = {448, 370};
 } // namespace
 
 Window_Targets::Window_Targets() : bUse(add<Window_Button>("USE", USE_BUTTON.x, USE_BUTTON.y)) {

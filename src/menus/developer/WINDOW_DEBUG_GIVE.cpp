@@ -41,7 +41,7 @@ constexpr int PRESET_COLUMN = 2;
 constexpr int PRESETS_PER_COLUMN = 4;
 constexpr int CUTSCENE_COLUMN = 11;
 constexpr int CUTSCENE_ROW = 3;
-constexpr Rect FIELD_IN_CELL = {4, 28, 56, 24};
+constexpr Rect FIELD_IN_CELL = {0, 28, 64, 24};
 constexpr double FIELD_LABEL_Y = 10;
 constexpr int FIELD_DIGITS = 5;
 

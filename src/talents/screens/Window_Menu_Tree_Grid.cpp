@@ -14,27 +14,21 @@
 namespace {
 
 constexpr Point STATS = {576, 64};
-constexpr Point BACK_ARROW = {276, 338};
-constexpr Point RETURN_BUTTON = {344, 338};
-constexpr Point NEXT_ARROW = {476, 338};
-constexpr Point OPTION_PANELS[] = {{16, 64}, {16, 204}};
-constexpr Point PREVIEW_PANELS[] = {{16, 64}, {16, 148}};
-constexpr Point COMPLETE_PANEL = {16, 262};
-
-/// The window through which the grid is seen. At this scale it shows all the neighbours of the node in its middle.
-constexpr Rect VIEW = {246, 68, 324, 264};
-constexpr double GRID_SCALE = 0.75;
-/// Where the backdrop's own circle has its middle.
-constexpr Point BACKDROP_CENTRE = {400, 224};
+/// Where the selected node's corner lies, so that its middle is the middle of the screen.
+constexpr Point SELECTED_NODE = {368, 192};
+constexpr Point NEXT_ARROW = {464, 192};
+constexpr Point BACK_ARROW = {272, 192};
+constexpr Point RETURN_BUTTON = {336, 96};
+constexpr Point OPTION_PANELS[] = {{32, 64}, {32, 224}};
+constexpr Point COMPLETE_PANEL = {288, 288};
 
 // Within a panel.
-constexpr Point PANEL_ICON = {4, 8};
-constexpr Rect PANEL_TEXT = {68, 18, 148, 48};
-constexpr double PANEL_TEXT_SIZE = 15;
+constexpr Point PANEL_ICON = {0, 8};
+constexpr Rect PANEL_TEXT = {64, 24, 192, 128};
 constexpr Point PANEL_BUTTON = {48, 64};
 
 constexpr Rgb PATH_COLOUR = 0x452f1a;
-constexpr double PATH_WIDTH = 2 / GRID_SCALE;
+constexpr double PATH_WIDTH = 2;
 constexpr double BROWSE_SECONDS = 0.3;
 constexpr double ADVANCE_SECONDS = 1;
 
@@ -56,9 +50,13 @@ Game_Object describe(const Game_Talent& node) {
 } // namespace
 
 Window_Menu_Tree_Grid::Window_Menu_Tree_Grid(Window_Menu_Tree& overview, Game_Hero& hero, int tClass, int tLevel)
-    : Window_Framed(DB_Talent::getTitle(tClass, tLevel), &overview), myWMT(overview), myPath(hero, tClass, tLevel) {
-    createView();
-    layerPanel = add<Node>();
+    : Window_Framed(DB_Talent::getTitle(tClass, tLevel), &overview, false), myWMT(overview),
+      myPath(hero, tClass, tLevel) {
+    add<Clip>("bgGrid");
+    const auto plane = add<Node>();
+    layerGrid = plane->add<Node>();
+    plane->addChild(frame());
+    layerPanel = plane->add<Node>();
     wStats = add<Window_Stats>(STATS.x, STATS.y);
 
     createGrid();
@@ -68,15 +66,6 @@ Window_Menu_Tree_Grid::Window_Menu_Tree_Grid(Window_Menu_Tree& overview, Game_He
     layerGrid->moveTo(planeOffset());
     runDisplayTalent();
     focus(true);
-}
-
-void Window_Menu_Tree_Grid::createView() {
-    const auto view = add<Node>();
-    view->mask = VIEW;
-    view->add<Clip>("bgGrid")->moveTo(VIEW.centre() - BACKDROP_CENTRE);
-    layerGrid = view->add<Node>();
-    layerGrid->setScale(GRID_SCALE);
-    add<Picture>("talent-view", VIEW.x, VIEW.y);
 }
 
 void Window_Menu_Tree_Grid::createGrid() {
@@ -111,7 +100,7 @@ void Window_Menu_Tree_Grid::runDisplayTalent() {
     helpText().setText(describe(myPath.getNodes()[s_talent]).getDescription());
 
     if (myPath.isComplete()) {
-        addPanel("fTreeClass", COMPLETE_PANEL, DB_Talent::getTalentIcon(myPath.getClass()), "COMPLETE");
+        addPanel(COMPLETE_PANEL, DB_Talent::getTalentIcon(myPath.getClass()), "COMPLETE");
         listen(addPanelButton(COMPLETE_PANEL, "EXIT"), Pointer::Press, [this] { runExit(); });
         myPath.awardMastery();
     } else if (s_talent != myPath.learned()) {
@@ -125,11 +114,9 @@ void Window_Menu_Tree_Grid::showOptions() {
     for (int i = 0; i < std::ssize(options); ++i) {
         const Game_Object look = describe(options[i]);
         const std::string text = look.getName() + "\nSP: " + std::to_string(options[i].cost);
-        if (s_talent != myPath.learned()) {
-            addPanel("talent-preview", PREVIEW_PANELS[i], look.getObjIcon(), text);
+        addPanel(OPTION_PANELS[i], look.getObjIcon(), text);
+        if (s_talent != myPath.learned())
             continue;
-        }
-        addPanel("fTreeClass", OPTION_PANELS[i], look.getObjIcon(), text);
         Window_Button& bLearn = addPanelButton(OPTION_PANELS[i], "Learn");
         if (myPath.canLearn(i))
             listen(bLearn, Pointer::Press, [this, i] { learnTalent(i); });
@@ -138,11 +125,10 @@ void Window_Menu_Tree_Grid::showOptions() {
     }
 }
 
-void Window_Menu_Tree_Grid::addPanel(std::string_view skin, Point place, std::string_view icon,
-                                     const std::string& text) {
-    const auto panel = layerPanel->add<Picture>(skin, place.x, place.y);
+void Window_Menu_Tree_Grid::addPanel(Point place, std::string_view icon, const std::string& text) {
+    const auto panel = layerPanel->add<Picture>("fTreeClass", place.x, place.y);
     panel->add<Picture>(icon, PANEL_ICON.x, PANEL_ICON.y);
-    panel->add<Window_Text>(text, PANEL_TEXT)->setSize(PANEL_TEXT_SIZE);
+    panel->add<Window_Text>(text, PANEL_TEXT);
 }
 
 Window_Button& Window_Menu_Tree_Grid::addPanelButton(Point place, std::string_view label) {
@@ -180,8 +166,7 @@ void Window_Menu_Tree_Grid::hideControls() {
 }
 
 Point Window_Menu_Tree_Grid::planeOffset() const {
-    const Point node = arrB[s_talent]->position() + Game_Grid_Node::CENTRE;
-    return VIEW.centre() - Point{node.x * GRID_SCALE, node.y * GRID_SCALE};
+    return SELECTED_NODE - arrB[s_talent]->position();
 }
 
 void Window_Menu_Tree_Grid::moveGrid(double seconds, Ease ease) {

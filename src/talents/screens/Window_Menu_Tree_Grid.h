@@ -17,13 +17,12 @@ public:
     void destroy() override;
 
 private:
-    void createView();
     void createGrid();
     void createArrows();
     void showProgress();
     void runDisplayTalent();
     void showOptions();
-    void addPanel(std::string_view skin, Point place, std::string_view icon, const std::string& text);
+    void addPanel(Point place, std::string_view icon, const std::string& text);
     Window_Button& addPanelButton(Point place, std::string_view label);
 
     void browse(int step);
