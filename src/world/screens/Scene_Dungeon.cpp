@@ -17,8 +17,8 @@
 namespace {
 
 constexpr Point MINIMAP = {656, 0};
-/// Ends a little short of the minimap, so that its last letter stays clear of the frame.
-constexpr Rect NAME = {248, 4, 400, 14};
+/// Right-aligned, it ends at the minimap's left edge.
+constexpr Rect NAME = {256, 4, 400, 14};
 /// From the hero to the first of the things that he has found.
 constexpr Point ITEM_OFFSET = {-96, -32};
 /// How far the hero's figure reaches past his box: to each side, and above it.
@@ -110,7 +110,7 @@ void Scene_Dungeon::onChest(Game_DTreasure::Answer answer) {
 }
 
 void Scene_Dungeon::showItem(Game_Inventory item, int index) {
-    const Point at = getHero().position() + ITEM_OFFSET;
+    const Point at = roomToScreen(getHero().position()) + ITEM_OFFSET;
     add<Game_Object_Float>(item, at.x, at.y + index * Window_Button::HEIGHT);
 }
 
