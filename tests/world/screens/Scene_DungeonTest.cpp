@@ -80,10 +80,16 @@ TEST_F(Dungeon, TheDungeonsNameLeavesTheHeroInSight) {
 
 TEST_F(Dungeon, AMenuPausesTheRoomAndNoneOpensOnTheWayOut) {
     const Game_Exploration& walk = enter({CH5_SNOW2});
+    rig.wait(200); // until the banner with the name has gone
+    const std::string name = dungeon->exploration().getDungeon().getDungeonName();
+    const Rect alone = rig.findText(name)->box;
     rig.click(MAP_ICON);
     EXPECT_TRUE(rig.shows("Area Map") && walk.isPaused());
+    // The room, and the dungeon's name with it, shows through the window: the name keeps clear of BACK.
+    EXPECT_LE(rig.findText(name)->box.right(), 642);
     rig.click("BACK");
     EXPECT_FALSE(rig.shows("Area Map") || walk.isPaused());
+    EXPECT_EQ(rig.findText(name)->box, alone);
 
     Explorer(rig).walkTo(Explorer::Goal::StartDoor);
     rig.click(MAP_ICON);
