@@ -42,9 +42,11 @@ Game_DTreasure::Answer Game_DTreasure::runCheckPlayer(const Game_DUnit& hero) {
 void Game_DTreasure::open() {
     bOpen = true;
     Game_System::feedback()->playSound("Sound_Receive");
-    for (const Game_Inventory item : myTreasure.arrItems)
+    // The list of opened chests takes the id once for each thing paid out, as saves have always held it.
+    for (const Game_Inventory item : myTreasure.arrItems) {
         party().addInventory(item);
-    party().addTreasure(myTreasure.id);
+        party().addTreasure(myTreasure.id);
+    }
     if (myTreasure.guard != Game_Treasure::NONE)
         Game_System::addAchievement(DB_Achievements::ACH_LOCK);
 }

@@ -8,6 +8,8 @@
 #include "units/ItemIds.h"
 #include "world/DB_Treasure.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum DB_Map::Id;
@@ -153,6 +155,8 @@ TEST_F(Exploring, AChestPaysOnceAndALockedOneWaitsForTheKey) {
     EXPECT_EQ(party().numInventory(DB_Armors::DEF1, 1), 1);
     EXPECT_EQ(party().numInventory(DB_Items::BOMB1), 5);
     EXPECT_EQ(Game_System::getAchievementCount(DB_Achievements::ACH_LOCK), 1);
+    // Two things paid out: the chest's id is on the list once for each, as saves have always held it.
+    EXPECT_EQ(std::ranges::count(party().getTreasureData(), DB_Treasure::TR_PLAINS_2), 2);
 
     Game_DTreasure locked(DB_Treasure::getTreasure(DB_Treasure::TR_CARD_BOP));
     for (int contact = 0; contact < 2; ++contact) {

@@ -2,25 +2,32 @@
 
 #include "core/Game_System.h"
 #include "enemies/DB_Enemy.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Picture.h"
 #include "town/DB_Arena.h"
 #include "town/screens/Scene_Arena.h"
-#include "town/screens/Town_Figure.h"
 #include "town/screens/Window_Selection_Arena.h"
 #include "town/screens/Window_Town_Frame.h"
 #include "units/Game_Enemy.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr Point TABS = {64, 32};
 constexpr int TAB_COLUMNS = 10;
-constexpr Point EVENTS = {56, 88};
-constexpr Rect TITLE = {320, 100, 436, 32};
-/// The troop shares this room, and stands on its lower edge.
-constexpr Rect LINE_UP = {332, 152, 412, 170};
-/// How far a figure may reach into its neighbour's share.
-constexpr double ELBOW_ROOM = 8;
-constexpr Point START_BUTTON = {474, 332};
+constexpr Point EVENTS = {64, 96};
+/// The details panel; what stands on it is measured from its corner.
+constexpr Point DETAILS = {320, 96};
+constexpr Rect TITLE = {32, 0, 392, 32};
+/// The troop stands in one row, the first figure here.
+constexpr Point LINE_UP = {64, 128};
+constexpr double STEP_OF_FOUR = 96;
+constexpr double STEP = 128;
+/// How far a figure may reach into its neighbour's place, and how tall it may stand.
+constexpr double ELBOW_ROOM = 16;
+constexpr double TALLEST = 176;
+constexpr Point START_BUTTON = {256, 256};
 
 } // namespace
 
@@ -32,6 +39,7 @@ Window_Arena::Window_Arena(Scene_Arena& arena) : mArena(arena) {
     add<Picture>("fMenuCoverWithTabs");
     add<Picture>("arena-view");
     fDetails = add<Node>();
+    fDetails->moveTo(DETAILS);
 
     wCat = add<Window_Selection>(TAB_COLUMNS, TABS.x, TABS.y);
     wCat->addTab("MONS", NORMAL);
@@ -63,19 +71,22 @@ void Window_Arena::runShow(int index) {
 void Window_Arena::displayDetails(int id) {
     const Game_Arena_Event event = DB_Arena::getEvent(id);
     fDetails->removeAllChildren();
-    fDetails->add<Picture>("arena-banner");
-    fDetails->add<Window_Text>(event.getTitle(), TITLE, Window_Text::DOUBLECENTER)->centreVertically();
+    fDetails->add<Picture>("arena-banner", -DETAILS.x, -DETAILS.y); // drawn on the whole screen
+    fDetails->add<Window_Text>(event.getTitle(), TITLE, Window_Text::DOUBLE);
     lineUp(event.getTroop());
     listen(*fDetails->add<Window_Button>("Battle!", START_BUTTON.x, START_BUTTON.y), Pointer::Click,
            [this, id] { runStart(id); });
 }
 
 void Window_Arena::lineUp(const std::vector<Game_Troop>& troop) {
-    const double share = LINE_UP.width / static_cast<double>(troop.size());
-    Rect room = {LINE_UP.x - ELBOW_ROOM, LINE_UP.y, share + 2 * ELBOW_ROOM, LINE_UP.height};
+    const double step = troop.size() == 4 ? STEP_OF_FOUR : STEP;
+    Point at = LINE_UP;
     for (const Game_Troop& member : troop) {
-        fDetails->add<Town_Figure>(DB_Enemy::getEnemy(member.getID()).getBattlerGraphic(), room, Town_Figure::STANDING);
-        room.x += share;
+        const auto figure = fDetails->add<Clip>(DB_Enemy::getEnemy(member.getID()).getBattlerGraphic());
+        figure->moveTo(at);
+        // A king is drawn large for the battle. Here it only shrinks, about its own origin, to keep to its place.
+        figure->setScale(std::min({1.0, (step + ELBOW_ROOM) / figure->width(), TALLEST / figure->height()}));
+        at.x += step;
     }
 }
 

@@ -16,10 +16,10 @@ using Town_Services::Outcome;
 
 constexpr Point OBJECTS = {96, 80};
 constexpr Point STATS = {576, 80};
-constexpr Point STEPPER = {596, 252};
-constexpr Point QUANTITY_LABEL = {0, -18};
+constexpr Point STEPPER = {584, 264};
+constexpr Point QUANTITY_LABEL = {0, -24};
 constexpr Point TOTAL_PRICE = {0, 68};
-constexpr Point SELECT_BUTTON = {620, 342};
+constexpr Point SELECT_BUTTON = {584, 360};
 
 constexpr Window_Town_Frame::Look BUYING = {.title = "      Buy", .backdrop = "sprShop", .emblem = "iconShop"};
 constexpr Window_Town_Frame::Look SELLING = {.title = "      Sell", .backdrop = "sprShop", .emblem = "iconGold"};

@@ -17,7 +17,7 @@ Window_Town_Shop::Window_Town_Shop(Scene_Town& town) : Window_Base(&town), sTown
 
     addService("Buy", "iconShop", [this] { add<Window_Shop>(this, Window_Shop::BUY, sTown.getID()); });
     addService("Armory", "iconArmory", [this] { add<Window_Town_Armory>(this); });
-    addService("Alchemy", "iconAlchemy", [this] { add<Window_Town_Alchemy>(this); });
+    addService("Alchemy", "iconArmory", [this] { add<Window_Town_Alchemy>(this); });
     addService("Sell", "iconGold", [this] { add<Window_Shop>(this, Window_Shop::SELL, sTown.getID()); });
     focus(true);
 }

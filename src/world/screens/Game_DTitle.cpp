@@ -9,7 +9,7 @@
 namespace {
 constexpr Rect NAME = {192, 224, 512, 64};
 constexpr double RISE = 42;
-/// The line lies this far below where the name starts, to leave room for the tails of letters.
+/// The line's art leaves room below the name for the tails of letters.
 constexpr double LINE_DROP = 4;
 constexpr double RISE_SECONDS = 2;
 constexpr double LINE_SECONDS = 1;
@@ -20,7 +20,7 @@ constexpr double ASIDE = 128;
 
 Game_DTitle::Game_DTitle(std::string_view name, const Rect& hero) {
     takesPointer = false;
-    const auto line = add<Picture>("sprDungeonLabelLine", 0, NAME.y + LINE_DROP);
+    const auto line = add<Picture>("sprDungeonLabelLine", Stage::SCREEN.width, NAME.y);
     const auto aboveLine = add<Node>();
     aboveLine->mask = Rect{0, 0, Stage::SCREEN.width, NAME.y + LINE_DROP};
     text = aboveLine->add<Window_Text>(name, NAME, Window_Text::QUADRIGHT);

@@ -5,6 +5,7 @@
 #include "runtime/display/Stage.h"
 #include "town/DB_Events.h"
 #include "town/DB_Job.h"
+#include "ui/Window_Button.h"
 #include "ui/Window_Text.h"
 #include "world/DB_Map.h"
 
@@ -19,6 +20,8 @@ constexpr Rect LABEL = {-48, -32, 128, 24};
 /// Where a name goes when the arrows around the party would cover it: just below the place's square.
 constexpr double LABEL_BELOW = Game_Map_Node::SIZE + 2;
 constexpr double NAME_SLIDE_STEP = 4;
+/// Far enough to bring a whole name out from under a button.
+constexpr double NAME_SLIDE_LIMIT = LABEL.width + Window_Button::HEIGHT;
 /// A name above its place may come down this far, to the square's top, to clear an arrow just above it.
 constexpr double NAME_DROP_LIMIT = -LABEL.y - LABEL.height;
 /// By the node's type.
@@ -27,6 +30,17 @@ constexpr std::string_view nodeArt[] = {"mcNodeDungeon", "mcNodeTown", "mcNodeMi
 double keepInView(double place, double viewStart, double viewLength) {
     const double viewEnd = viewStart + viewLength;
     return place > viewEnd ? viewEnd - Game_Map_Node::SIZE : std::max(place, viewStart);
+}
+
+/// Where the letters of a name stand on the screen, at a height above its place and shifted sideways.
+Rect inkAt(const Window_Text& name, double top, double shift = 0) {
+    const double inkWidth = name.textWidth();
+    const Point corner = name.parent()->localToGlobal({LABEL.x + shift + (LABEL.width - inkWidth) / 2, top});
+    return Rect{corner.x, corner.y, inkWidth, LABEL.height};
+}
+
+bool isCovered(const Rect& ink, std::span<const Rect> areas) {
+    return std::ranges::any_of(areas, [&ink](const Rect& area) { return area.intersects(ink); });
 }
 
 bool offersJob(const Game_Map_Node& node) {
@@ -93,14 +107,6 @@ void Map_View::centerHero() {
 }
 
 void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
-    const auto inkAt = [](const Window_Text& name, double top, double shift = 0) {
-        const double inkWidth = name.textWidth();
-        const Point corner = name.parent()->localToGlobal({LABEL.x + shift + (LABEL.width - inkWidth) / 2, top});
-        return Rect{corner.x, corner.y, inkWidth, LABEL.height};
-    };
-    const auto isCovered = [](const Rect& ink, std::span<const Rect> areas) {
-        return std::ranges::any_of(areas, [&ink](const Rect& area) { return area.intersects(ink); });
-    };
     // A name that goes below its place must not land on the name of the place beneath.
     std::vector<Rect> namesAbove;
     for (const Ref<Window_Text>& name : myNames)
@@ -126,12 +132,38 @@ void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
             }
         }
         // An arrow right above a name that cannot go below or aside: bring the name down onto its place's top.
-        if (name->y != LABEL.y || !isCovered(inkAt(*name, name->y, name->x - LABEL.x), onScreen))
+        if (name->y == LABEL.y && isCovered(inkAt(*name, name->y, name->x - LABEL.x), onScreen)) {
+            for (double drop = 1; drop <= NAME_DROP_LIMIT; ++drop)
+                if (!isCovered(inkAt(*name, LABEL.y + drop), onScreen)) {
+                    name->y = LABEL.y + drop;
+                    break;
+                }
+        }
+        // A place under the column of buttons at the edge: its name goes on sliding, above or below the place, until
+        // all of it can be read, clear of the other places and their names.
+        if (isCovered(inkAt(*name, name->y, name->x - LABEL.x), onScreen))
+            slideClear(*name, onScreen);
+    }
+}
+
+void Map_View::slideClear(Window_Text& name, std::span<const Rect> onScreen) const {
+    std::vector<Rect> others(onScreen.begin(), onScreen.end());
+    for (const Ref<Window_Text>& other : myNames) {
+        if (other.get() == &name)
             continue;
-        for (double drop = 1; drop <= NAME_DROP_LIMIT; ++drop)
-            if (!isCovered(inkAt(*name, LABEL.y + drop), onScreen)) {
-                name->y = LABEL.y + drop;
-                break;
+        others.push_back(other->parent()->children().front()->boundsIn(stage()));
+        others.push_back(inkAt(*other, other->y, other->x - LABEL.x));
+    }
+    for (double shift = NAME_SLIDE_STEP; shift <= NAME_SLIDE_LIMIT; shift += NAME_SLIDE_STEP) {
+        for (const double top : {LABEL.y, LABEL_BELOW}) {
+            for (const double by : {-shift, shift}) {
+                const Rect ink = inkAt(name, top, by);
+                if (Stage::SCREEN.encloses(ink) && !isCovered(ink, others)) {
+                    name.x = LABEL.x + by;
+                    name.y = top;
+                    return;
+                }
             }
+        }
     }
 }

@@ -27,7 +27,8 @@ public:
     /// Scrolls the party to the middle of the screen, and brings markers that would be out of sight to its edge.
     void centerHero();
     /// Keeps the name of each place clear of these parts of the screen: it goes below its place, else slides aside,
-    /// else comes down onto the place's top, wherever that is clear. Every other name goes back above its place.
+    /// else comes down onto the place's top, else slides further aside, wherever that is clear. Every other name goes
+    /// back above its place.
     void keepNamesClearOf(std::span<const Rect> onScreen);
 
 private:
@@ -39,6 +40,8 @@ private:
     void addNode(const Game_Map_Node& node);
     void addQuestMarkers();
     void addQuestMarker(std::string_view art, int node);
+    /// Finds a name a place beside its own, above or below, clear of these and of the other places and names.
+    void slideClear(Window_Text& name, std::span<const Rect> onScreen) const;
 
     Ref<Node> layerNode;
     Ref<Node> layerMQ = make<Node>();

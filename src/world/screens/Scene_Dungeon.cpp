@@ -5,6 +5,7 @@
 #include "runtime/display/Stage.h"
 #include "ui/Game_Object_Float.h"
 #include "ui/Screens.h"
+#include "ui/Window_Menu_Background.h"
 #include "ui/Window_Prompt.h"
 #include "world/DB_Dungeon.h"
 #include "world/screens/Dungeon_View.h"
@@ -17,8 +18,8 @@
 namespace {
 
 constexpr Point MINIMAP = {656, 0};
-/// Ends a little short of the minimap, so that its last letter stays clear of the frame.
-constexpr Rect NAME = {248, 4, 400, 14};
+/// Right-aligned, it ends at the minimap's left edge.
+constexpr Rect NAME = {256, 4, 400, 14};
 /// From the hero to the first of the things that he has found.
 constexpr Point ITEM_OFFSET = {-96, -32};
 /// How far the hero's figure reaches past his box: to each side, and above it.
@@ -54,7 +55,7 @@ void Scene_Dungeon::createInterface() {
 
     const Game_Dungeon& floor = myExploration.getDungeon();
     const std::string suffix = floor.getLastFloor() == 1 ? "" : " Floor " + std::to_string(myExploration.getFloorNum());
-    layerInterface->add<Window_Text>(floor.getDungeonName() + suffix, NAME, Window_Text::RIGHT);
+    txtName = layerInterface->add<Window_Text>(floor.getDungeonName() + suffix, NAME, Window_Text::RIGHT);
 
     layerUI = add<Node>();
     wSideMenu = layerUI->add<Window_DungeonUI>(*this);
@@ -110,7 +111,7 @@ void Scene_Dungeon::onChest(Game_DTreasure::Answer answer) {
 }
 
 void Scene_Dungeon::showItem(Game_Inventory item, int index) {
-    const Point at = getHero().position() + ITEM_OFFSET;
+    const Point at = roomToScreen(getHero().position()) + ITEM_OFFSET;
     add<Game_Object_Float>(item, at.x, at.y + index * Window_Button::HEIGHT);
 }
 
@@ -151,6 +152,30 @@ void Scene_Dungeon::openMenu(const std::function<Ref<Node>()>& makeWindow) {
     myExploration.pauseGame(true);
     wMenu = makeWindow();
     addChild(*wMenu);
+    keepNameClearOfBack(*wMenu);
+}
+
+void Scene_Dungeon::keepNameClearOfBack(const Node& window) {
+    const Window_Menu_Background* frame = findFrame(window);
+    if (!frame)
+        return;
+    const Window_Button& back = frame->getExitButton();
+    const Point corner = back.localToGlobal();
+    const Rect button = {corner.x, corner.y, static_cast<double>(back.getButtonWidth()),
+                         static_cast<double>(back.getButtonHeight())};
+    const Rect ink = {NAME.right() - txtName->textWidth(), NAME.y, txtName->textWidth(), NAME.height};
+    // The room shows through such a window: the name slides left until it ends where BACK begins.
+    if (ink.intersects(button))
+        txtName->x = NAME.x - (NAME.right() - button.x);
+}
+
+const Window_Menu_Background* Scene_Dungeon::findFrame(const Node& within) {
+    if (const auto* frame = dynamic_cast<const Window_Menu_Background*>(&within))
+        return frame;
+    for (const Ref<Node>& child : within.children())
+        if (const Window_Menu_Background* frame = findFrame(*child))
+            return frame;
+    return nullptr;
 }
 
 void Scene_Dungeon::runMenu() {
@@ -183,6 +208,7 @@ void Scene_Dungeon::runSkill() {
 void Scene_Dungeon::destroyMenu() {
     if (const Ref<Node> window = std::exchange(wMenu, nullptr))
         window->removeFromParent();
+    txtName->x = NAME.x;
     myExploration.pauseGame(false);
     // A field skill may have been learned in the meantime.
     wSideMenu->createWMenu();

@@ -8,6 +8,8 @@
 class Dungeon_View;
 class Game_DMiniMap;
 class Window_DungeonUI;
+class Window_Menu_Background;
+class Window_Text;
 
 /// One floor of a dungeon: the room, the side menu and the minimap, and the ways on to every other scene.
 class Scene_Dungeon : public Node, private Game_Exploration::Observer {
@@ -55,12 +57,15 @@ private:
     void showItem(Game_Inventory item, int index);
     void endCutscene(int town);
     void openMenu(const std::function<Ref<Node>()>& makeWindow);
+    void keepNameClearOfBack(const Node& window);
+    static const Window_Menu_Background* findFrame(const Node& within);
     void countDown();
     Ref<Node> nextScene() const;
 
     Game_Exploration myExploration;
     Ref<Dungeon_View> layerGame;
     Ref<Node> layerInterface;
+    Ref<Window_Text> txtName;
     Ref<Node> layerUI;
     Ref<Game_DMiniMap> myMiniMap;
     Ref<Window_DungeonUI> wSideMenu;

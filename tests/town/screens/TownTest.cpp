@@ -1,8 +1,12 @@
+#include "runtime/audio/Mixer.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/Stage.h"
 #include "support/OnScreen.h"
 #include "town/DB_Events.h"
 #include "town/DB_Job.h"
 #include "town/Game_Arena_Event.h"
 #include "town/screens/Scene_Town.h"
+#include "town/screens/Window_Selection_Arena.h"
 #include "town/screens/Window_Town_Quest.h"
 #include "ui/Screens.h"
 #include "units/ItemIds.h"
@@ -41,7 +45,7 @@ protected:
     void talkTo(int place) { rig.click(Point{496.0 + 64 * place, 160}); }
 
     static constexpr Point YES_OVER_INN = {328, 264};
-    static constexpr Point QUANTITY_UP = {740, 284};
+    static constexpr Point QUANTITY_UP = {728, 296};
 
     int hallVisits = 0;
     Screens screens = Screens::get();
@@ -248,13 +252,43 @@ TEST_F(Town, ARecipeIsCombinedAndAPieceDismantled) {
     EXPECT_FALSE(rig.shows("Lv 7"));
 }
 
+/// Where the battlers on show stand, left to right.
+std::vector<Point> lineUp(const Node& within) {
+    std::vector<Point> places;
+    for (const Ref<Node>& child : within.children()) {
+        const auto* clip = dynamic_cast<const Clip*>(child.get());
+        if (clip && clip->name().starts_with("mcBattler"))
+            places.push_back(clip->localToGlobal());
+        else
+            std::ranges::copy(lineUp(*child), std::back_inserter(places));
+    }
+    return places;
+}
+
+TEST_F(Town, TheArenaLinesUpFourFiguresCloserThanThree) {
+    for (const int quest : {SQ_SMALLTOWN1, SQ_SMALLTOWN2, SQ_SMALLTOWN3})
+        party().completeQuest(quest);
+    party().completeQuest(MQ1_PLAINS);
+    enter();
+    rig.click("Battle Arena");
+    rig.click("Small Town Gang");
+    EXPECT_EQ(lineUp(stage()), (std::vector<Point>{{384, 224}, {480, 224}, {576, 224}, {672, 224}}));
+    rig.click("BOSS");
+    rig.click("The Small 3");
+    EXPECT_EQ(lineUp(stage()), (std::vector<Point>{{384, 224}, {512, 224}, {640, 224}}));
+}
+
 TEST_F(Town, TheArenaStartsTheShownEventAndIgnoresLockedOnes) {
     party().completeQuest(MQ1_PLAINS);
     enter();
     rig.click("Battle Arena");
     rig.click("Small Town Gang");
     rig.click("BOSS");
+    // A locked row only looks disabled: it clicks, and reports that it leads nowhere.
+    hear(rig.require<Window_Selection_Arena>("the list of events"), Game_Event::SELECTION_CLICKED);
     rig.click("1: ???");
+    EXPECT_EQ(heard, std::vector<int>{Window_Selection_Arena::LOCKED});
+    EXPECT_EQ(std::ranges::count(Mixer::get().playing(), "Sound_Click"), 1);
     EXPECT_FALSE(rig.shows("Battle!"));
     rig.click("BACK");
 

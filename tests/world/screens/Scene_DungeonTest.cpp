@@ -1,6 +1,8 @@
 #include "world/screens/Scene_Dungeon.h"
 
 #include "playtest/Explorer.h"
+#include "runtime/audio/Mixer.h"
+#include "runtime/library/Library.h"
 #include "support/OnScreen.h"
 #include "units/SpellIds.h"
 #include "world/Camera.h"
@@ -26,6 +28,29 @@ protected:
 
     Ref<Scene_Dungeon> dungeon;
 };
+
+TEST_F(Dungeon, TheTuneGoesOnFromTheStoredPlaceUnlessThatLiesPastItsEnd) {
+    const Mixer& mixer = Mixer::get();
+    const auto played = [&mixer] { return mixer.position(mixer.music()); };
+    const auto length = [](std::string_view tune) { return library().sound(tune)->milliseconds; };
+
+    // The battle began 5 s into the forest's tune.
+    Game_System::playMusic("musDunForest", false, 5000);
+    party().setDungeonMusicTime();
+    enter({CH1_FOREST1});
+    EXPECT_GE(played(), 5000);
+    EXPECT_LT(played(), 6000);
+
+    // A place taken from a longer tune, past the end of a shorter one, starts that one from its beginning.
+    const bool isForestLonger = length("musDunForest") > length("musDunMine");
+    const std::string_view longer = isForestLonger ? "musDunForest" : "musDunMine";
+    const double shorterLength = std::min(length("musDunForest"), length("musDunMine"));
+    ASSERT_GT(length(longer), shorterLength + 2000);
+    Game_System::playMusic(longer, false, shorterLength + 1000);
+    party().setDungeonMusicTime();
+    enter({isForestLonger ? CH1_CAVE1 : CH1_FOREST1});
+    EXPECT_LT(played(), 1000);
+}
 
 TEST_F(Dungeon, AnyReleaseEndsTheHold) {
     const Game_Exploration& walk = enter({CH5_SNOW2});
@@ -55,10 +80,16 @@ TEST_F(Dungeon, TheDungeonsNameLeavesTheHeroInSight) {
 
 TEST_F(Dungeon, AMenuPausesTheRoomAndNoneOpensOnTheWayOut) {
     const Game_Exploration& walk = enter({CH5_SNOW2});
+    rig.wait(200); // until the banner with the name has gone
+    const std::string name = dungeon->exploration().getDungeon().getDungeonName();
+    const Rect alone = rig.findText(name)->box;
     rig.click(MAP_ICON);
     EXPECT_TRUE(rig.shows("Area Map") && walk.isPaused());
+    // The room, and the dungeon's name with it, shows through the window: the name keeps clear of BACK.
+    EXPECT_LE(rig.findText(name)->box.right(), 642);
     rig.click("BACK");
     EXPECT_FALSE(rig.shows("Area Map") || walk.isPaused());
+    EXPECT_EQ(rig.findText(name)->box, alone);
 
     Explorer(rig).walkTo(Explorer::Goal::StartDoor);
     rig.click(MAP_ICON);

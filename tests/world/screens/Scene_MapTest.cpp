@@ -80,6 +80,14 @@ TEST_F(WorldMap, NoArrowHidesTheNameOfAPlace) {
     party().setMapNodes(std::vector<bool>(DB_Map::NUM_NODES, true));
     expectAllNamesInSight(CH3_BRIDGE1);
     expectAllNamesInSight(CH1_FOREST2); // the Sunken Ruins lie just left of the buttons at the edge
+    // The Lao Prison lies under the options icon itself: its name comes out whole to the left of the column.
+    const auto prison = rig.findText("Lao Prison");
+    ASSERT_TRUE(prison);
+    EXPECT_GT(prison->box.width, 56); // not cut short by the edge of the screen
+    for (const Rect& area : rig.find<Window_Map_Action>()->coveredAreas()) {
+        const Rect overlap = area.intersected(prison->box);
+        EXPECT_FALSE(overlap.width > 2 && overlap.height > 2);
+    }
     const auto badge = rig.findText("DIFFICULTY");
     ASSERT_TRUE(badge);
     for (const auto& [text, box, overflows] : rig.texts())
