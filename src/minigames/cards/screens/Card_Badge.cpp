@@ -1,7 +1,7 @@
 #include "minigames/cards/screens/Card_Badge.h"
 
 namespace {
-constexpr Rect VALUE = {-12, -11, 24, 40};
+constexpr Rect VALUE = {-12, -10, 24, 40};
 constexpr double VALUE_SIZE = 14;
 constexpr double SELECTED_SCALE = 1.5;
 constexpr Rgb DOUBLED_COLOUR = 0xffe96b;
