@@ -1,8 +1,7 @@
 #include "minigames/cards/screens/Card_Badge.h"
 
 namespace {
-constexpr Rect VALUE = {-12, -11, 24, 40};
-constexpr double VALUE_SIZE = 14;
+constexpr Rect VALUE = {-12, -10, 24, 40};
 constexpr double SELECTED_SCALE = 1.5;
 constexpr Rgb DOUBLED_COLOUR = 0xffe96b;
 } // namespace
@@ -10,7 +9,6 @@ constexpr Rgb DOUBLED_COLOUR = 0xffe96b;
 Card_Badge::Card_Badge(std::string_view clip, int value, Point place, Point placeSelected)
     : Clip(clip), myValue(value), myPlace(place), myPlaceSelected(placeSelected),
       txtValue(add<Window_Text>("", VALUE, Window_Text::CENTER)) {
-    txtValue->setSize(VALUE_SIZE);
     select(false);
     setDoubled(false);
 }

@@ -7,10 +7,9 @@
 namespace {
 
 // From the face's top left corner.
-constexpr Rect ART_WINDOW = {6, 6, 84, 116};
+constexpr Rect FACE = {0, 0, Game_CardMC::CARD_WIDTH, Game_CardMC::CARD_HEIGHT};
 constexpr double BATTLER_SCALE = 0.75;
-constexpr double LARGEST_FIGURE = 108;
-constexpr double NAME_Y = 107;
+constexpr Rect SHORT_NAME = {0, 108, 96, 20};
 constexpr Rect LONG_NAME = {0, 93, 96, 35};
 constexpr std::size_t SHORT_NAME_LENGTH = 13;
 constexpr Point ELEMENT = {4, 76};
@@ -50,33 +49,31 @@ void Game_CardMC::createFace(const Game_Card& card) {
 void Game_CardMC::createArt(const Game_Card& card) {
     const auto art = cardMC->add<Node>();
     art->takesPointer = false;
-    art->mask = ART_WINDOW;
     if (!card.port.empty()) {
         art->add<Picture>(card.port);
-        return;
+    } else {
+        const std::string_view battler = DB_Enemy::getEnemy(card.enID).getBattlerGraphic();
+        art->add<Clip>(battler, CARD_WIDTH_HALF, CARD_HEIGHT_HALF)->setScale(BATTLER_SCALE);
     }
-    const std::string_view battler = DB_Enemy::getEnemy(card.enID).getBattlerGraphic();
-    const auto figure = art->add<Clip>(battler, CARD_WIDTH_HALF, CARD_HEIGHT_HALF);
-    // A boss is shrunk further, or the frame would cut off its face.
-    figure->setScale(std::min(BATTLER_SCALE, LARGEST_FIGURE / std::max(figure->width(), figure->height())));
+    if (art->width() > CARD_WIDTH)
+        art->mask = FACE;
 }
 
 void Game_CardMC::createFoot(const std::string& name) {
-    const auto text = make<Window_Text>(name, LONG_NAME, Window_Text::CENTER);
-    text->setWrap(name.size() > SHORT_NAME_LENGTH);
-    const bool twoLines = text->lineCount() > 1;
-    if (!twoLines) {
-        text->y = NAME_Y;
-        text->shrinkToFit(ART_WINDOW.width);
-    }
-    cardMC->add<Picture>(twoLines ? "card-ribbon-tall" : "card-ribbon");
-    cardMC->addChild(*text);
-
-    const auto aboveName = cardMC->add<Node>();
-    aboveName->y = text->y - NAME_Y;
-    eleMC = aboveName->add<Picture>("card-seal");
+    const bool longName = name.size() > SHORT_NAME_LENGTH;
+    cardMC->add<Picture>(longName ? "card-ribbon-tall" : "card-ribbon");
+    eleMC = cardMC->add<Picture>("card-seal");
     eleMC->add<Picture>(Card_Element::of(myElement).icon);
     selectEle(false);
+
+    // Over the element, whose lower half the box of a long name reaches, or that would hide the name's first letters.
+    const auto text = cardMC->add<Window_Text>(name, longName ? LONG_NAME : SHORT_NAME, Window_Text::CENTER);
+    text->setWrap(true);
+    // A name that the player gave a hero may be too wide for its box, where it would be cut off.
+    if (text->lineCount() > (longName ? 2 : 1)) {
+        text->setWrap(false);
+        text->shrinkToFit(CARD_WIDTH);
+    }
 }
 
 void Game_CardMC::showFace(bool face) {

@@ -10,8 +10,8 @@ namespace {
 constexpr Point CENTRE = {400, 224};
 constexpr Point PORTRAIT = {656, 48};
 constexpr Rect SCORE = {336, 208, 128, 32};
-constexpr Rect HELP = {24, 310, 120, 96};
-constexpr Point SKIP_BUTTON = {648, 338};
+constexpr Rect HELP = {32, 306, 128, 96};
+constexpr Point SKIP_BUTTON = {640, 338};
 
 // Each state's counter, and the values at which its steps come.
 enum StartStep { WAIT_START = 120, ROUND_BANNER = 90, ROLES = 60, FIELDS = 30 };
@@ -56,10 +56,6 @@ void Window_Card_Battle::setUpTable() {
     const auto layerMat = layerTable->add<Picture>("card-duel-mat");
     layerMat->add<Picture>(myDuel.opponent().mPortrait, PORTRAIT.x, PORTRAIT.y);
     txtScore = layerMat->add<Window_Text>("", SCORE, Window_Text::DOUBLECENTER);
-    helpPlate = layerMat->add<Picture>("card-help-plate");
-    helpPlate->visible = false;
-    txtHelp = helpPlate->add<Window_Text>("", HELP);
-    txtHelp->setWrap(true);
     showScore();
 
     myPlayer.emplace(myDuel.player(), false, *layerMat, *layerTable);
@@ -69,6 +65,13 @@ void Window_Card_Battle::setUpTable() {
     bSkip = layerTable->add<Window_Button>("Skip", SKIP_BUTTON.x, SKIP_BUTTON.y);
     bSkip->visible = false;
     listen(*bSkip, Pointer::Click, [this] { sacrifice(Card_Duel::NO_SLOT); });
+
+    // Over the rows, which its longest lines may touch.
+    helpPlate = layerTable->add<Picture>("card-help-plate");
+    helpPlate->visible = false;
+    helpPlate->takesPointer = false;
+    txtHelp = helpPlate->add<Window_Text>("", HELP);
+    txtHelp->setWrap(true);
 }
 
 void Window_Card_Battle::enter(State state, int counter) {
@@ -250,7 +253,6 @@ void Window_Card_Battle::showScore() {
 
 void Window_Card_Battle::announceOutcome() {
     enter(STATE_PRIZE, WAIT_PRIZE);
-    clearSlots(); // or their words would peep out from under the banner
     if (myDuel.outcome() == Card_Duel::TIE) {
         showBanner("mcCardGameScore", "tie");
         return;

@@ -14,7 +14,7 @@ constexpr int RANK_COLUMNS = 3;
 constexpr Point DECK_TEXT = {160, 274};
 constexpr Point HELP_BUTTON = {4, 380};
 constexpr Point PICKER = {160, 96};
-constexpr Point PICKER_TITLE = {-64, -36};
+constexpr Point PICKER_TITLE = {-64, -32};
 constexpr double CURSOR_Y = 282;
 } // namespace
 

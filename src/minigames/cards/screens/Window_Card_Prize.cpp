@@ -6,10 +6,10 @@
 #include "ui/Game_Event.h"
 
 namespace {
-constexpr Rect HEADING = {80, 124, 640, 32};
+constexpr Rect HEADING = {80, 128, 640, 32};
 constexpr Point ROW = {208, 224};
-constexpr Point COUNTS_LABEL = {80, 294};
-constexpr Rect FIRST_COUNT = {160, 294, Game_CardMC::CARD_WIDTH, 20};
+constexpr Point COUNTS_LABEL = {80, 288};
+constexpr Rect FIRST_COUNT = {160, COUNTS_LABEL.y, Game_CardMC::CARD_WIDTH, 20};
 } // namespace
 
 Window_Card_Prize::Window_Card_Prize(const Card_Duel& duel) : myDuel(duel) {

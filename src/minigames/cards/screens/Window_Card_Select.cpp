@@ -16,7 +16,7 @@ constexpr int CANCEL = 999;
 constexpr int TAB_COLUMNS = 10;
 
 constexpr Rect PANEL = {-80, -16, 640, 192};
-constexpr Rect PAGE_TEXT = {PANEL.x, 148, PANEL.width, 24};
+constexpr Rect PAGE_TEXT = {PANEL.x, PANEL.y + PANEL.height - 24, PANEL.width, 24};
 constexpr Point TABS = {48, -64};
 constexpr Point BACK_BUTTON = {-64, 32};
 constexpr Point NEXT_BUTTON = {480, 32};

@@ -76,7 +76,7 @@ void Game_Rts_Commands::initBuild() {
 }
 
 void Game_Rts_Commands::initCmd() {
-    wInfo = myStage.LayerSFX->add<Window_Rts_Defend_Info>(sCmdTower);
+    wInfo = myStage.LayerUI->add<Window_Rts_Defend_Info>(sCmdTower);
     wCMD = myStage.LayerUI->add<Window_Rts_Cmd>(*sCmdTower, myField);
     wCMD->listen(*wCMD, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { runClickCmd(e.value()); });
 }

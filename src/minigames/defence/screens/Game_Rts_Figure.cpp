@@ -28,8 +28,7 @@ void Game_Rts_Figure::update() {
     if (!myFighter)
         return;
     mc->tint = myFighter->hasStatusEffect(DB_Rts::SE_SLOW) ? FROST_TINT : 0;
-    // A shooter walks on at once, and would otherwise never be seen to shoot.
-    if (myAnim != myFighter->animStatus() && mc->currentLabel() != "attack") {
+    if (myAnim != myFighter->animStatus()) {
         myAnim = myFighter->animStatus();
         mc->gotoAndPlay(loops[myAnim]);
     }

@@ -14,8 +14,8 @@ constexpr double DEGREES_PER_PERCENT = 3.6;
 Window_Rts_Defend_Info::Window_Rts_Defend_Info(std::shared_ptr<const Game_Rts_Tower> tower)
     : myTower(std::move(tower)) {
     takesPointer = false;
-    markReach();
     mcHP = add<Clip>("mcBarHPThin02", HP_BAR.x, HP_BAR.y);
+    markReach();
     update();
 }
 

@@ -7,7 +7,6 @@
 namespace {
 constexpr int COLUMNS = 10;
 constexpr Point FIRST_BUTTON = {32, 384};
-constexpr double PRICE_Y = 42;
 } // namespace
 
 Window_Rts_Towers::Window_Rts_Towers(const std::vector<int>& towers, const std::vector<int>& upgrades)
@@ -16,10 +15,7 @@ Window_Rts_Towers::Window_Rts_Towers(const std::vector<int>& towers, const std::
     for (const int type : towers) {
         Window_Button& button = addIcon(DB_Rts::getTowerIcon(type), numButtons());
         button.addIcon("rts-price-tag");
-        // Lower than a button's own second line, which would lie across the mercenary's face.
-        const std::string price = std::to_string(DB_Rts::getTower(type, upgrades).gold) + "g";
-        button.add<Window_Text>(price, 0, PRICE_Y, button.getButtonWidth(), Window_Button::HEIGHT - PRICE_Y,
-                                Window_Text::CENTER);
+        button.setDescription(std::to_string(DB_Rts::getTower(type, upgrades).gold) + "g");
     }
     focus(true);
 }
