@@ -57,10 +57,12 @@ Window_Button::Window_Button(std::string_view name, double posX, double posY, Si
         mcbg = layerBG->add<Clip>(look.skin);
     if (!icon.empty())
         addIcon(icon);
-    txtName = add<Window_Text>(name, look.name, look.format);
-    if (name.size() > look.longestLabel)
-        txtName->setFormat(look.format == LEFT ? SMALLLEFT : SMALLCENTER);
-    if (name.size() > look.longestLabel || size == TAB)
+    const bool longLabel = name.size() > look.longestLabel;
+    txtName = add<Window_Text>(name, look.name,
+                               !longLabel            ? look.format
+                               : look.format == LEFT ? SMALLLEFT
+                                                     : SMALLCENTER);
+    if (longLabel || size == TAB)
         txtName->shrinkToFit(look.width - look.name.x - (size == TAB ? TAB_MARGIN : LABEL_MARGIN));
     turnOff();
 }
@@ -124,6 +126,7 @@ void Window_Button::addIcon(std::string_view icon) {
 void Window_Button::isAchievement() {
     removeBG();
     txtName->setFormat(LEFT);
+    setName(getName());
 }
 
 void Window_Button::achieve() {

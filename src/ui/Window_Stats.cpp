@@ -145,8 +145,8 @@ bool Window_Stats::showEquipUpgrade(Game_Inventory piece) {
     return held >= cost.level;
 }
 
-Window_Text& Window_Stats::write(std::string_view text, double column, Rgb ink) {
-    Window_Text& line = *myTexts.emplace_back(add<Window_Text>(text, column, yTxt));
+Window_Text& Window_Stats::write(std::string_view text, double column, Rgb ink, Window_Text::Format format) {
+    Window_Text& line = *myTexts.emplace_back(add<Window_Text>(text, column, yTxt, format));
     line.colour = ink;
     return line;
 }
@@ -161,8 +161,7 @@ void Window_Stats::addLine(std::string_view text, Rgb ink) {
 }
 
 void Window_Stats::addHeading(std::string_view text) {
-    Window_Text& heading = write(text, LABEL_X);
-    heading.setFormat(Window_Text::DOUBLE);
+    Window_Text& heading = write(text, LABEL_X, PLAIN, Window_Text::DOUBLE);
     heading.shrinkToFit(RIGHT_EDGE - LABEL_X);
     nextLine(2);
 }
@@ -178,8 +177,8 @@ void Window_Stats::addStat(std::string_view label, int value, int changedTo) {
 void Window_Stats::addHeroHeader(const Game_Hero& hero) {
     clearText();
     add<Picture>(DB_Hero::getHeroPortrait(hero.getHeroID()), PORTRAIT.x, PORTRAIT.y);
-    Window_Text& name = write(hero.getUnitName() + "\nSP: " + std::to_string(hero.getEXP()), NAME_X);
-    name.setFormat(Window_Text::DOUBLE);
+    Window_Text& name =
+        write(hero.getUnitName() + "\nSP: " + std::to_string(hero.getEXP()), NAME_X, PLAIN, Window_Text::DOUBLE);
     name.shrinkToFit(RIGHT_EDGE - NAME_X);
     nextLine(4);
 }
