@@ -36,7 +36,6 @@ constexpr double NAME_Y_ALONE = 24;
 constexpr double NAME_Y_RAISED = 14;
 constexpr double PRICE_MARGIN = 12;
 constexpr double LABEL_MARGIN = 10;
-constexpr double TAB_MARGIN = 13;
 constexpr Rgb GILT = 0xffe27a;
 constexpr Rgb DIMMED = 0x8a8496;
 constexpr Rgb UNDIMMED = 0xffffff;
@@ -62,13 +61,15 @@ Window_Button::Window_Button(std::string_view name, double posX, double posY, Si
                                !longLabel            ? look.format
                                : look.format == LEFT ? SMALLLEFT
                                                      : SMALLCENTER);
-    if (longLabel || size == TAB)
-        txtName->shrinkToFit(look.width - look.name.x - (size == TAB ? TAB_MARGIN : LABEL_MARGIN));
+    if (longLabel)
+        txtName->shrinkToFit(look.width - look.name.x - LABEL_MARGIN);
     turnOff();
 }
 
 void Window_Button::setDescription(std::string_view text, double boxWidth) {
     clearDescription();
+    if (text.empty())
+        return;
     addDescription(text);
     if (boxWidth != -1)
         txtDesc->setBox(boxWidth, txtDesc->style().height);
