@@ -19,7 +19,6 @@ constexpr double LINE = 16;
 constexpr double LABEL_X = 16;
 constexpr double VALUE_X = 64;
 constexpr double NAME_X = 80;
-constexpr double ARROW_X = 102;
 constexpr double CHANGE_X = 128;
 constexpr double RIGHT_EDGE = 198;
 /// Lines stand 16 apart but need only 13, so in a squeeze the letters shrink later than the gaps.
@@ -125,7 +124,6 @@ bool Window_Stats::showEquipUpgrade(Game_Inventory piece) {
     for (const auto& [label, before, after] : Equipment_Text::changes(current, preview)) {
         addLine(label);
         write(before, VALUE_X);
-        write(">", ARROW_X);
         write(after, CHANGE_X);
         nextLine();
     }
