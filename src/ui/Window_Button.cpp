@@ -37,8 +37,6 @@ constexpr double NAME_Y_RAISED = 14;
 constexpr double PRICE_MARGIN = 12;
 constexpr double LABEL_MARGIN = 10;
 constexpr Rgb GILT = 0xffe27a;
-constexpr Rgb DIMMED = 0x8a8496;
-constexpr Rgb UNDIMMED = 0xffffff;
 
 const Look& lookOf(Window_Button::Size size) {
     return *std::ranges::find(looks, size, &Look::size);
@@ -107,8 +105,6 @@ void Window_Button::turn(State state, std::string_view label) {
         return;
     myState = state;
     mcbg->gotoAndStop(label);
-    // A small button is nearly all icon, so a grey skin alone would hardly show.
-    layerIcon->colour = state == DISABLED && mySize == SMALL ? DIMMED : UNDIMMED;
 }
 
 void Window_Button::turnBlink() {

@@ -32,8 +32,6 @@ public:
     /// A format is for the text set after it: what is shown keeps its look until the text is set again.
     void setFormat(int format);
     void setColor(int color);
-    /// The format that the next text will take.
-    Format format() const { return myFormat; }
 
     void setText(std::string_view txt) override;
 
