@@ -36,10 +36,7 @@ constexpr double NAME_Y_ALONE = 24;
 constexpr double NAME_Y_RAISED = 14;
 constexpr double PRICE_MARGIN = 12;
 constexpr double LABEL_MARGIN = 10;
-constexpr double TAB_MARGIN = 13;
 constexpr Rgb GILT = 0xffe27a;
-constexpr Rgb DIMMED = 0x8a8496;
-constexpr Rgb UNDIMMED = 0xffffff;
 
 const Look& lookOf(Window_Button::Size size) {
     return *std::ranges::find(looks, size, &Look::size);
@@ -57,16 +54,20 @@ Window_Button::Window_Button(std::string_view name, double posX, double posY, Si
         mcbg = layerBG->add<Clip>(look.skin);
     if (!icon.empty())
         addIcon(icon);
-    txtName = add<Window_Text>(name, look.name, look.format);
-    if (name.size() > look.longestLabel)
-        txtName->setFormat(look.format == LEFT ? SMALLLEFT : SMALLCENTER);
-    if (name.size() > look.longestLabel || size == TAB)
-        txtName->shrinkToFit(look.width - look.name.x - (size == TAB ? TAB_MARGIN : LABEL_MARGIN));
+    const bool longLabel = name.size() > look.longestLabel;
+    txtName = add<Window_Text>(name, look.name,
+                               !longLabel            ? look.format
+                               : look.format == LEFT ? SMALLLEFT
+                                                     : SMALLCENTER);
+    if (longLabel)
+        txtName->shrinkToFit(look.width - look.name.x - LABEL_MARGIN);
     turnOff();
 }
 
 void Window_Button::setDescription(std::string_view text, double boxWidth) {
     clearDescription();
+    if (text.empty())
+        return;
     addDescription(text);
     if (boxWidth != -1)
         txtDesc->setBox(boxWidth, txtDesc->style().height);
@@ -104,8 +105,6 @@ void Window_Button::turn(State state, std::string_view label) {
         return;
     myState = state;
     mcbg->gotoAndStop(label);
-    // A small button is nearly all icon, so a grey skin alone would hardly show.
-    layerIcon->colour = state == DISABLED && mySize == SMALL ? DIMMED : UNDIMMED;
 }
 
 void Window_Button::turnBlink() {
@@ -124,6 +123,7 @@ void Window_Button::addIcon(std::string_view icon) {
 void Window_Button::isAchievement() {
     removeBG();
     txtName->setFormat(LEFT);
+    setName(getName());
 }
 
 void Window_Button::achieve() {

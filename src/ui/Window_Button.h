@@ -24,6 +24,7 @@ public:
     // The second line. While there is one, the name stands higher.
 
     std::string getDescription() const { return txtDesc ? txtDesc->text() : ""; }
+    /// An empty one only takes the second line away.
     void setDescription(std::string_view text, double boxWidth = -1);
     void addDescription(std::string_view text);
     void clearDescription();

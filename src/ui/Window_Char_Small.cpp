@@ -4,8 +4,8 @@
 
 namespace {
 constexpr Point PORTRAIT = {8, 0};
-constexpr Point HP = {74, 2};
-constexpr Point MP = {74, 32};
+constexpr Point HP = {74, -2};
+constexpr Point MP = {74, 24};
 } // namespace
 
 Window_Char_Small::Window_Char_Small(std::shared_ptr<Game_Hero> hero, double posX, double posY)

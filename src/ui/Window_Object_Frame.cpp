@@ -85,6 +85,7 @@ void Window_Object_Frame::refreshArray(List list) {
     myArray = std::move(list);
     wPager->setCount(static_cast<int>(myArray.size()));
     setupButtons();
+    wObj->selectValue(objectFocus);
 }
 
 void Window_Object_Frame::resetObjectPage() {
@@ -99,7 +100,6 @@ void Window_Object_Frame::setupButtons() {
     if (bKeys)
         wObj->enableKey();
     wObj->focus(true);
-    wObj->selectValue(objectFocus);
 }
 
 void Window_Object_Frame::createObjectButton(int index) {

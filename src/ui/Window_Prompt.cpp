@@ -12,7 +12,6 @@ Window_Prompt::Window_Prompt(std::string_view message, std::string_view yes, std
     add<Picture>("fPrompt");
     const auto text = add<Window_Text>(message, MESSAGE, Window_Text::CENTER);
     text->setWrap(true);
-    text->centreVertically();
     addAnswer(yes, YES_BUTTON, YES);
     addAnswer(no, NO_BUTTON, NO);
     focus(true);

@@ -19,7 +19,6 @@ constexpr double LINE = 16;
 constexpr double LABEL_X = 16;
 constexpr double VALUE_X = 64;
 constexpr double NAME_X = 80;
-constexpr double ARROW_X = 102;
 constexpr double CHANGE_X = 128;
 constexpr double RIGHT_EDGE = 198;
 /// Lines stand 16 apart but need only 13, so in a squeeze the letters shrink later than the gaps.
@@ -125,7 +124,6 @@ bool Window_Stats::showEquipUpgrade(Game_Inventory piece) {
     for (const auto& [label, before, after] : Equipment_Text::changes(current, preview)) {
         addLine(label);
         write(before, VALUE_X);
-        write(">", ARROW_X);
         write(after, CHANGE_X);
         nextLine();
     }
@@ -145,8 +143,8 @@ bool Window_Stats::showEquipUpgrade(Game_Inventory piece) {
     return held >= cost.level;
 }
 
-Window_Text& Window_Stats::write(std::string_view text, double column, Rgb ink) {
-    Window_Text& line = *myTexts.emplace_back(add<Window_Text>(text, column, yTxt));
+Window_Text& Window_Stats::write(std::string_view text, double column, Rgb ink, Window_Text::Format format) {
+    Window_Text& line = *myTexts.emplace_back(add<Window_Text>(text, column, yTxt, format));
     line.colour = ink;
     return line;
 }
@@ -161,8 +159,7 @@ void Window_Stats::addLine(std::string_view text, Rgb ink) {
 }
 
 void Window_Stats::addHeading(std::string_view text) {
-    Window_Text& heading = write(text, LABEL_X);
-    heading.setFormat(Window_Text::DOUBLE);
+    Window_Text& heading = write(text, LABEL_X, PLAIN, Window_Text::DOUBLE);
     heading.shrinkToFit(RIGHT_EDGE - LABEL_X);
     nextLine(2);
 }
@@ -178,8 +175,8 @@ void Window_Stats::addStat(std::string_view label, int value, int changedTo) {
 void Window_Stats::addHeroHeader(const Game_Hero& hero) {
     clearText();
     add<Picture>(DB_Hero::getHeroPortrait(hero.getHeroID()), PORTRAIT.x, PORTRAIT.y);
-    Window_Text& name = write(hero.getUnitName() + "\nSP: " + std::to_string(hero.getEXP()), NAME_X);
-    name.setFormat(Window_Text::DOUBLE);
+    Window_Text& name =
+        write(hero.getUnitName() + "\nSP: " + std::to_string(hero.getEXP()), NAME_X, PLAIN, Window_Text::DOUBLE);
     name.shrinkToFit(RIGHT_EDGE - NAME_X);
     nextLine(4);
 }

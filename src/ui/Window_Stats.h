@@ -44,7 +44,8 @@ public:
 private:
     static constexpr Rgb PLAIN = 0xffffff;
 
-    Window_Text& write(std::string_view text, double column, Rgb ink = PLAIN);
+    Window_Text& write(std::string_view text, double column, Rgb ink = PLAIN,
+                       Window_Text::Format format = Window_Text::LEFT);
     void nextLine(int lines = 1);
     void addLine(std::string_view text, Rgb ink = PLAIN);
     void addHeading(std::string_view text);

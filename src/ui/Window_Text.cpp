@@ -1,6 +1,7 @@
 #include "ui/Window_Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -27,14 +28,29 @@ Window_Text::Window_Text(std::string_view txt, double posX, double posY, double 
     if (w != 0 && h != 0)
         setBox(w, h);
     setFormat(format);
+    applyFormat();
 }
 
 void Window_Text::setFormat(int format) {
     if (format < 0 || format >= std::ssize(formats))
         return;
-    setAlign(formats[format].align);
-    setSize(formats[format].size);
-    if (formats[format].size == DOUBLE_SIZE)
+    myFormat = static_cast<Format>(format);
+    formatWaiting = true;
+    if (text().empty())
+        applyFormat();
+}
+
+void Window_Text::setText(std::string_view txt) {
+    applyFormat();
+    Text::setText(txt);
+}
+
+void Window_Text::applyFormat() {
+    if (!std::exchange(formatWaiting, false))
+        return;
+    setAlign(formats[myFormat].align);
+    setSize(formats[myFormat].size);
+    if (formats[myFormat].size == DOUBLE_SIZE)
         setOutline(DOUBLE_OUTLINE);
 }
 

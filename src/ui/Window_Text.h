@@ -29,11 +29,20 @@ public:
         : Window_Text(txt, box.x, box.y, box.width, box.height, format) {}
 
     /// These two ignore a value that is none of the constants. Any other colour goes straight into `colour`.
+    /// A format is for the text set after it: what is shown keeps its look until the text is set again.
     void setFormat(int format);
     void setColor(int color);
+
+    void setText(std::string_view txt) override;
 
     /// Makes the letters smaller, if need be, until the present text is no wider than this.
     void shrinkToFit(double room);
     /// Moves a fixed box down until its present lines stand in the middle of where it was.
     void centreVertically() { y += (style().height - textHeight()) / 2 - TextLayout::GUTTER; }
+
+private:
+    void applyFormat();
+
+    Format myFormat = LEFT;
+    bool formatWaiting = false;
 };

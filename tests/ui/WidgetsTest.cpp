@@ -7,6 +7,7 @@
 #include "ui/Window_Selection_Page.h"
 #include "ui/Window_Selection_TopMenu.h"
 #include "ui/Window_Stepper.h"
+#include "ui/Window_Text.h"
 #include "units/HeroIds.h"
 #include "units/ItemIds.h"
 #include "units/WeaponIds.h"
@@ -34,6 +35,45 @@ TEST_F(Widgets, OnlyTheTopWindowOfAChainShowsItsButtons) {
     EXPECT_EQ(readable(), "|shop|");
     shop->close();
     EXPECT_EQ(readable(), "|town|");
+}
+
+TEST_F(Widgets, AFormatTakesHoldWithTheTextSetAfterIt) {
+    const auto box = scene->add<Window_Text>("shown", 0, 0, 64, 64);
+    box->setColor(Window_Text::HPLOSS);
+    box->setFormat(Window_Text::DOUBLECENTER);
+    EXPECT_EQ(box->style().size, 12);
+    EXPECT_EQ(box->style().align, Text::Align::Left);
+
+    box->setText("shown"); // the same words, set again
+    EXPECT_EQ(box->style().size, 20);
+    EXPECT_EQ(box->style().align, Text::Align::Center);
+    EXPECT_EQ(box->colour, 0xff0000U);
+
+    box->setFormat(Window_Text::LEFT);
+    box->setFormat(99);
+    box->setText("next");
+    EXPECT_EQ(box->style().size, 12);
+    EXPECT_EQ(box->style().align, Text::Align::Left);
+    EXPECT_EQ(box->style().outline, 1.6);
+
+    // An empty box has nothing to keep the look of.
+    const auto empty = scene->add<Window_Text>();
+    empty->setFormat(Window_Text::SMALLRIGHT);
+    EXPECT_EQ(empty->style().size, 10);
+}
+
+TEST_F(Widgets, ALabelTooLongForItsButtonIsSetSmallFromTheStart) {
+    const auto sizeOf = [](const Window_Button& button) {
+        return dynamic_cast<const Window_Text&>(*button.children().back()).style().size;
+    };
+    EXPECT_EQ(sizeOf(*make<Window_Button>("ABCDEFG", 0, 0, Window_Button::SMALL)), 12);
+    EXPECT_EQ(sizeOf(*make<Window_Button>("ABCDEFGH", 0, 0, Window_Button::TAB)), 10);
+    EXPECT_EQ(sizeOf(*make<Window_Button>("Fifteen letters", 0, 0, Window_Button::LARGE2)), 12);
+    EXPECT_EQ(sizeOf(*make<Window_Button>("Sixteen letters!", 0, 0, Window_Button::LARGE2)), 10);
+
+    const auto row = make<Window_Button>("First!", 0, 0, Window_Button::LARGE);
+    row->isAchievement();
+    EXPECT_EQ(dynamic_cast<const Window_Text&>(*row->children().back()).style().align, Text::Align::Left);
 }
 
 TEST_F(Widgets, AGridReportsValuesAndADisabledButtonOnlyTheHover) {

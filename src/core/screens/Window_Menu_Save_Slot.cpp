@@ -12,10 +12,10 @@ namespace {
 
 constexpr Point TITLE = {8, 8};
 constexpr Point PROGRESS = {128, 8};
-constexpr Point FIRST_PORTRAIT = {12, 28};
+constexpr Point FIRST_PORTRAIT = {12, 32};
 constexpr double PORTRAIT_PITCH = 68;
-constexpr Point DATE = {16, 90};
-constexpr Rect NOTICE = {0, 44, 288, 48};
+constexpr Point DATE = {16, 92};
+constexpr Rect NOTICE = {8, 32, 352, 48};
 constexpr Rgb DAMAGED_COLOUR = 0xff8080;
 
 /// "1/31/2026 9:05 PM", in the local time.

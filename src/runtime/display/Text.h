@@ -18,7 +18,7 @@ public:
     explicit Text(std::string_view content = {}, double posX = 0, double posY = 0);
 
     const std::string& text() const { return myText; }
-    void setText(std::string_view content);
+    virtual void setText(std::string_view content);
     /// Shows only the first so many characters, each already where it stands in the whole text; -1 shows all.
     void setShownCharacters(int count) { restyle(&TextStyle::shownCharacters, count); }
 

@@ -30,8 +30,8 @@ constexpr Point CHART = {64, 64};
 constexpr Point CHART_CELL = {16, 8};
 
 void showLarge(Window_Text& box, const std::string& text) {
-    box.setText(text);
     box.setFormat(Window_Text::DOUBLE);
+    box.setText(text);
     box.shrinkToFit(HERO_TEXT_ROOM);
 }
 

@@ -3,6 +3,7 @@
 #include "core/screens/Window_Menu_Options.h"
 #include "core/screens/Window_Menu_Save.h"
 #include "core/screens/cCredits.h"
+#include "core/screens/cSupport.h"
 #include "support/MemoryStore.h"
 #include "support/OnScreen.h"
 #include "ui/Screens.h"
@@ -74,7 +75,8 @@ TEST_F(FrontEnd, OptionsFromAStrangeSaveStillNameAChoice) {
 TEST_F(FrontEnd, OnlyWebAddressesGetAButtonAndAreOpened) {
     DB_Links::settings() = {{DB_Links::ME, "file:///etc/passwd"},
                             {DB_Links::SPONSOR, "https://example.org/"},
-                            {DB_Links::MARQUEE, "http://example.com"}};
+                            {DB_Links::MARQUEE, "http://example.com"},
+                            {DB_Links::BUY, "https://example.net/store"}};
     Game_System::runLink(DB_Links::ME);
     Game_System::runLink(17);
     EXPECT_EQ(rig.openedUrl, "");
@@ -86,6 +88,11 @@ TEST_F(FrontEnd, OnlyWebAddressesGetAButtonAndAreOpened) {
     EXPECT_EQ(rig.openedUrl, "https://example.org/?haref=orvanta-2");
     rig.click("GAMES");
     EXPECT_EQ(rig.openedUrl, "http://example.com/MoreGames");
+
+    scene->add<cSupport>();
+    EXPECT_FALSE(rig.shows("GUIDE"));
+    rig.click("STORE");
+    EXPECT_EQ(rig.openedUrl, "https://example.net/store");
 }
 
 } // namespace
