@@ -30,7 +30,7 @@ Window_Battle_Victory::Window_Battle_Victory(const Battle_Spoils& spoils, std::f
     });
 
     if (spoils.boss) {
-        addLine("BOSS DEFEATED: " + DB_Enemy::getEnemy(*spoils.boss).getUnitName(), BOSS_LINE);
+        addLine("BOSS DEFEATED: " + DB_Enemy::getEnemy(*spoils.boss)->getUnitName(), BOSS_LINE);
         add<Clip>("mcQuestLogo");
     }
     if (spoils.unlock != Game_Quest::U_NONE)

@@ -74,7 +74,8 @@ void Window_Arena::lineUp(const std::vector<Game_Troop>& troop) {
     const double share = LINE_UP.width / static_cast<double>(troop.size());
     Rect room = {LINE_UP.x - ELBOW_ROOM, LINE_UP.y, share + 2 * ELBOW_ROOM, LINE_UP.height};
     for (const Game_Troop& member : troop) {
-        fDetails->add<Town_Figure>(DB_Enemy::getEnemy(member.getID()).getBattlerGraphic(), room, Town_Figure::STANDING);
+        fDetails->add<Town_Figure>(DB_Enemy::getEnemy(member.getID())->getBattlerGraphic(), room,
+                                   Town_Figure::STANDING);
         room.x += share;
     }
 }

@@ -55,7 +55,7 @@ void Game_CardMC::createArt(const Game_Card& card) {
         art->add<Picture>(card.port);
         return;
     }
-    const std::string_view battler = DB_Enemy::getEnemy(card.enID).getBattlerGraphic();
+    const std::string_view battler = DB_Enemy::getEnemy(card.enID)->getBattlerGraphic();
     const auto figure = art->add<Clip>(battler, CARD_WIDTH_HALF, CARD_HEIGHT_HALF);
     // A boss is shrunk further, or the frame would cut off its face.
     figure->setScale(std::min(BATTLER_SCALE, LARGEST_FIGURE / std::max(figure->width(), figure->height())));
