@@ -20,7 +20,7 @@ using enum Window_Battle_Action::Command;
 
 /// The row of commands ends here, however many there are.
 constexpr Point ROW_END = {768, 352};
-constexpr Rect NAME = {512, 326, 256, 28};
+constexpr Rect NAME = {512, 328, 256, 24};
 constexpr Point CANCEL_BUTTON = {640, 352};
 constexpr Point LIST = {160, 128};
 
@@ -96,8 +96,6 @@ void Window_Battle_Action::createCommands() {
         rowWidth += button->getButtonWidth();
         const bool silenced = row.id == MAGIC && dHero.hasStatus(DB_StatusEffects::SILENCE);
         wCommands->createCustom(*button, row.id, Window_Selection::NO_KEY, !silenced);
-        if (row.id == ATTACK && ultimate)
-            button->turnBlink();
     }
     wCommands->moveTo(ROW_END.x - rowWidth, ROW_END.y);
 }
@@ -128,6 +126,8 @@ bool Window_Battle_Action::acceptClick() {
 void Window_Battle_Action::runCommand(int command) {
     if (!acceptClick())
         return;
+    // The row has sounded its click already; the command gives one of its own.
+    Game_System::playSoundClick();
     showPrompts(false);
     myItemNum.reset();
     switch (command) {
