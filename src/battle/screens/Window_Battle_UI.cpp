@@ -8,7 +8,7 @@ namespace {
 constexpr double XPOS = 4;
 constexpr double PANEL_PITCH = 200;
 constexpr double HELP_Y = 416;
-constexpr Rect HELP_TEXT = {32, 424, 736, 24};
+constexpr Rect HELP_TEXT = {32, 424, 576, 24};
 
 } // namespace
 
