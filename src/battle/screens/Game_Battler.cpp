@@ -82,6 +82,8 @@ bool Game_Battler::strike(Pose pose, std::string_view label) {
 }
 
 void Game_Battler::animStand() {
+    if (animStatus != Pose::Stand)
+        myUnderEffect->removeAllChildren();
     strike(Pose::Stand, "stand");
 }
 
@@ -161,11 +163,12 @@ void Game_Battler::fadeIn(double seconds) {
 }
 
 void Game_Battler::offer(int key) {
+    // A body that has a pose for being chosen shows it; one that has none standing gets a box beneath it.
     if (myUnit.isDead())
         strike(Pose::SelectDeath, "selectdeath");
-    else
-        strike(Pose::Select, "select");
-    addTargetBox();
+    else if (strike(Pose::Select, "select"))
+        addTargetBox();
+    myUnderEffect->add<Shape>(CLICK_AREA, 0, 0);
     addKey(key);
     handCursor = true;
 }
@@ -178,7 +181,6 @@ void Game_Battler::addTargetBox() {
         box->setScale(growth);
         box->moveTo(myBodyBounds.centre());
     }
-    myUnderEffect->add<Shape>(CLICK_AREA, 0, 0);
 }
 
 void Game_Battler::addKey(int key) {
@@ -190,10 +192,10 @@ void Game_Battler::addKey(int key) {
 }
 
 void Game_Battler::withdraw() {
-    if (!myKey)
-        return;
-    std::exchange(myKey, nullptr)->retire();
-    myUnderEffect->removeAllChildren();
+    if (myKey) {
+        std::exchange(myKey, nullptr)->retire();
+        myUnderEffect->removeAllChildren();
+    }
     handCursor = false;
     myUnit.isDead() ? animDeath() : animStand();
 }

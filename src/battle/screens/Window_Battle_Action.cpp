@@ -145,6 +145,7 @@ void Window_Battle_Action::runCancel() {
     closeList();
     removeTargetableBattlers();
     showPrompts(true);
+    wUI.charTurn(dHero);
     wUnits.battlerOf(dHero).animIdle();
 }
 
@@ -227,9 +228,10 @@ void Window_Battle_Action::removeTargetableBattlers() {
         unlisten(wUnits.battlerOf(*unit));
         wUnits.battlerOf(*unit).withdraw();
     }
-    for (const auto& panel : wUI.getChars())
+    for (const auto& panel : wUI.getChars()) {
         unlisten(*panel);
-    wUI.charTurn(dHero);
+        panel->turnOff();
+    }
 }
 
 void Window_Battle_Action::perform(Game_Unit* target) {
