@@ -29,6 +29,15 @@ void addFitted(Node& marker, std::string_view name, const Rect& box) {
     marker.add<Picture>(name)->fitInto(box);
 }
 
+/// Adds a still of a clip drawn to fill the box, whatever its own shape.
+void addStretched(Node& marker, std::string_view name, const Rect& box) {
+    const auto still = marker.add<Picture>(name);
+    const Rect body = still->bounds();
+    still->scaleX = box.width / body.width;
+    still->scaleY = box.height / body.height;
+    still->moveTo(box.x - body.x * still->scaleX, box.y - body.y * still->scaleY);
+}
+
 double heightOf(const Game_Unit& unit) {
     const double filled = std::clamp(static_cast<double>(unit.getTurnCounter()) / Game_Unit::TURN, 0.0, 1.0);
     return TIME_YOFF + TIME_HEIGHT - TIME_HEIGHT * filled;
@@ -56,7 +65,7 @@ void Window_Battle_Track::dressMarker(const Game_Unit& enemy) {
     const int index = myField.indexOf(enemy);
     Clip& marker = *mcENATB[index];
     marker.removeAllChildren();
-    addFitted(marker, enemy.getATBGraphic(), ENEMY_BODY);
+    addStretched(marker, enemy.getATBGraphic(), ENEMY_BODY);
     marker.add<Window_Text>(std::to_string(index + 1), ENEMY_NUMBER.x, ENEMY_NUMBER.y);
 }
 
