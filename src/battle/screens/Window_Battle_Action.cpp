@@ -172,12 +172,17 @@ void Window_Battle_Action::showList(Ref<Frame> list, bool ofItems) {
         if (ofItems && e.value() >= Window_Object_Frame_Item::OPTION)
             return runShortcut(e.value());
         const std::optional<Game_Inventory> entry = list.getObject();
-        if (!entry || !acceptClick())
+        if (!entry)
+            return;
+        Game_Spell chosen = ofItems ? DB_Items::getItem(entry->id) : DB_Spells::getSpell(entry->id).value();
+        // An item kept for the field does nothing here.
+        const int occasion = chosen.getOccasion();
+        if ((ofItems && occasion != Game_Spell::ocALWAYS && occasion != Game_Spell::ocBATTLE) || !acceptClick())
             return;
         closeList();
         if (ofItems)
             myItemNum = entry->id;
-        prepare(ofItems ? DB_Items::getItem(entry->id) : DB_Spells::getSpell(entry->id).value());
+        prepare(std::move(chosen));
     });
 }
 
