@@ -157,7 +157,7 @@ void Battle::replaceFallenEnemies() {
             enemy.setTurnCounter(0);
             myView.removeEnemy(enemy);
         } else {
-            enemy = DB_Enemy::getEnemy(enemy.getNextForm());
+            enemy = DB_Enemy::getEnemy(enemy.getNextForm()).value();
             enemy.setTurnCounter(Battle_Clock::TURN / 2);
             myView.changeForm(enemy);
         }

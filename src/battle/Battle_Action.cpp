@@ -236,11 +236,12 @@ void Battle_Action::showFallen(const Battle_Field::Units& livingEnemies) const {
     for (const Game_Unit* hero : my.field.on(Side::Party))
         my.view.pose(*hero, hero->isDead() ? Pose::Death : Pose::Stand);
 
+    // Those that fell before this hit are told to stand as well.
     for (const Game_Enemy& enemy : my.field.enemies()) {
-        if (!enemy.isDead())
+        if (!enemy.isDead() || std::ranges::count(livingEnemies, &enemy) == 0) {
             my.view.pose(enemy, Pose::Stand);
-        if (!enemy.isDead() || std::ranges::count(livingEnemies, &enemy) == 0)
             continue;
+        }
         if (enemy.getNextForm() == -1)
             my.view.pose(enemy, Pose::Death);
         Game_System::feedback()->playSound(enemy.isBoss() ? "Sound_BossDeath" : "Sound_MonsterDeath");

@@ -7,7 +7,7 @@
 
 Battle_Field::Battle_Field(const std::vector<Game_Troop>& troops) : myHeroes(Game_System::Hero) {
     for (const Game_Troop member : troops)
-        myEnemies.push_back(DB_Enemy::getEnemy(member.getID()));
+        myEnemies.push_back(DB_Enemy::getEnemy(member.getID()).value());
     for (const auto& hero : myHeroes)
         myEveryone.push_back(hero.get());
     for (Game_Enemy& enemy : myEnemies)

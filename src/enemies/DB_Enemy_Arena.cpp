@@ -157,7 +157,7 @@ void setBossLoot(Game_Enemy& enemy, Prize prize) {
 }
 
 Game_Enemy buildWave(const WaveRow& row, int form) {
-    Game_Enemy enemy = DB_Enemy::getEnemy(rollSpecies(row, formWeights[form]));
+    Game_Enemy enemy = *DB_Enemy::getEnemy(rollSpecies(row, formWeights[form]));
     enemy.resetLootExpGold();
     if (form + 1 < NUM_FORMS)
         enemy.setNextForm(row.id + form + 1);
@@ -168,7 +168,7 @@ Game_Enemy buildWave(const WaveRow& row, int form) {
 
 /// In the arena a king is an ordinary enemy, from whom the party may flee.
 Game_Enemy buildKing(const KingRow& row, int king) {
-    Game_Enemy enemy = DB_Enemy::getEnemy(king);
+    Game_Enemy enemy = *DB_Enemy::getEnemy(king);
     enemy.setBoss(Game_Enemy::NORMAL);
     enemy.resetLoot();
     if (enemy.getNextForm() != -1)
@@ -187,7 +187,7 @@ Game_Enemy getEnemy(int id) {
     if (const KingRow* row = findRow(kings, id))
         return buildKing(*row, row->king);
     if (const KingRow* row = findRow(kings, id - 1))
-        if (const int secondForm = DB_Enemy::getEnemy(row->king).getNextForm(); secondForm != -1)
+        if (const int secondForm = DB_Enemy::getEnemy(row->king)->getNextForm(); secondForm != -1)
             return buildKing(*row, secondForm);
     return {};
 }

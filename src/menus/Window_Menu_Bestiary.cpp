@@ -49,7 +49,7 @@ void Window_Menu_Bestiary::showEnemy(int index) {
     if (wEnemy)
         wEnemy->retire();
     const int id = DB_Enemy::getBestiary()[index];
-    const Game_Enemy enemy = DB_Enemy::getEnemy(id);
+    const Game_Enemy enemy = *DB_Enemy::getEnemy(id);
     wEnemy = add<Window_Bestiary_Entry>(std::to_string(index + 1) + ": " + enemy.getUnitName(), enemy,
                                         hasId(DB_Enemy::getAchBestiary(), id));
     wEnemy->moveTo(ENTRY);

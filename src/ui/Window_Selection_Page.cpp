@@ -22,7 +22,7 @@ bool partyHolds(Game_Inventory requirement) {
 
 Window_Selection_Page::Row Window_Selection_Page::bestiaryRow(int enemy, int index) {
     const bool known = hasId(party().getBestiary(), enemy);
-    const std::string name = known ? DB_Enemy::getEnemy(enemy).getUnitName() : "???";
+    const std::string name = known ? DB_Enemy::getEnemy(enemy)->getUnitName() : "???";
     const auto button = make<Window_Button>(std::to_string(index + 1) + ": " + name, 0, 0, Window_Button::LARGE);
     button->turnEnabled(known);
     return {button, known ? index : -1};

@@ -26,10 +26,12 @@ public:
     void showHelp(std::string_view text) override { help.emplace_back(text); }
     void showVictoryScreen(const Battle_Spoils& paid) override { spoils = paid; }
     void showCounters() override { shown.emplace_back("counters"); }
+    void pose(const Game_Unit& unit, Pose pose) override { poses.emplace_back(&unit, pose); }
     void showDefeat() override { shown.emplace_back("defeat"); }
 
     std::vector<std::string> help;
     std::vector<std::string> shown;
+    std::vector<std::pair<const Game_Unit*, Battle_View::Pose>> poses;
     Battle_Spoils spoils;
 };
 
@@ -96,6 +98,28 @@ TEST_F(Battles, AnAttackTakesItsTimeAndHalfATurn) {
     EXPECT_EQ(log.help, std::vector<std::string>{"D attacks King Slime."});
     EXPECT_LT(enemy().getHP(), enemy().getMAXHP());
     EXPECT_NEAR(hero(0).getTurnCounter(), counter - 32766, 1200); // it has grown by one step since
+}
+
+TEST_F(Battles, EveryEnemyButTheOneJustFallenIsToldToStandAfterAHit) {
+    hero(0).setStats(9000, 9000, 9000);
+    open({SLIME1, SLIME1, SLIME1});
+    enemy(0).dmgHP(enemy(0).getHP());
+    log.poses.clear();
+    battle->runSpell(spell(Spell::ATTACK), &enemy(1));
+    for (int frame = 0; frame < 11 + 10 + 31 + 1; ++frame) // up to the hit, short of the checks
+        battle->runFrame();
+    ASSERT_TRUE(enemy(1).isDead());
+    using enum Battle_View::Pose;
+    const auto posesOf = [&](const Game_Unit& unit) {
+        std::vector<Battle_View::Pose> held;
+        for (const auto& [whom, pose] : log.poses)
+            if (whom == &unit)
+                held.push_back(pose);
+        return held;
+    };
+    EXPECT_EQ(posesOf(enemy(0)), std::vector{Stand}) << "fallen before the hit";
+    EXPECT_EQ(posesOf(enemy(1)), std::vector{Death});
+    EXPECT_EQ(posesOf(enemy(2)), std::vector{Stand});
 }
 
 TEST_F(Battles, CountersGrowBySpeedAndHeroesGoFirst) {
@@ -237,7 +261,7 @@ TEST_F(Battles, RandomCommandsEndEveryBattle) {
         for (int level = 1; level <= 5; ++level)
             troops.push_back(DB_Troops::getTroops(dungeon, 1 + level % 2, level));
     for (int id = 0; id <= BOSSX15_2; ++id)
-        if (getEnemy(id).getHP() > 0)
+        if (getEnemy(id)->getHP() > 0)
             troops.push_back({Game_Troop(id)});
     std::erase(troops, std::vector<Game_Troop>{});
 
@@ -246,7 +270,7 @@ TEST_F(Battles, RandomCommandsEndEveryBattle) {
         DB_Data::runInit();
         party().setHardMode(Random::below(2) == 0);
         // A party in the enemy's league, so that either side may win.
-        const Game_Enemy foe = getEnemy(troop[0].getID());
+        const Game_Enemy foe = *getEnemy(troop[0].getID());
         for (const auto& member : Game_System::Hero) {
             member->initHP(foe.getAttack() * 3);
             member->setStats(foe.getHP() / 4, foe.getHP() / 4, foe.getSpeed());

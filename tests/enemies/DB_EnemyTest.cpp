@@ -18,9 +18,9 @@ TEST_F(Enemies, EveryRowBuildsSoundlyInBothModes) {
     for (const bool hard : {false, true}) {
         party().setHardMode(hard);
         int rows = 0;
-        for (int id = -1; id <= 1000; ++id) {
+        for (int id = -1; id < 1000; ++id) {
             SCOPED_TRACE(id);
-            const Game_Enemy enemy = getEnemy(id);
+            const Game_Enemy enemy = *getEnemy(id);
             if (enemy.getUnitName().empty())
                 continue;
             ++rows;
@@ -33,13 +33,28 @@ TEST_F(Enemies, EveryRowBuildsSoundlyInBothModes) {
                 for (const Game_Enemy_Loot& spoil : spoils)
                     EXPECT_TRUE(spoil.objectID == DB_Object::tGOLD || DB_Object::exists(spoil.objectID));
             if (enemy.getNextForm() != -1) {
-                const Game_Enemy next = getEnemy(enemy.getNextForm());
+                const Game_Enemy next = *getEnemy(enemy.getNextForm());
                 EXPECT_GT(next.getHP(), 0);
                 EXPECT_EQ(next.isBoss(), enemy.isBoss());
             }
         }
         EXPECT_EQ(rows, 251 + 104); // the arena has the 104
     }
+}
+
+TEST_F(Enemies, EachHundredHasItsTableAndNothingLiesBeyondTheArena) {
+    const struct {
+        int id;
+        std::string_view name; ///< empty for a bare record
+    } cases[] = {{-1, ""}, {99, ""}, {100, "Fire Slime"}, {799, ""}, {855, ""}, {999, ""}};
+    for (const auto& [id, name] : cases) {
+        const std::optional<Game_Enemy> enemy = getEnemy(id);
+        ASSERT_TRUE(enemy) << id;
+        EXPECT_EQ(enemy->getUnitName(), name) << id;
+    }
+    EXPECT_FALSE(getEnemy(800)->getUnitName().empty());
+    EXPECT_FALSE(getEnemy(1000));
+    EXPECT_FALSE(getEnemy(123'456));
 }
 
 TEST_F(Enemies, StatsAreCutFromTheRankOfTheMode) {
@@ -62,7 +77,7 @@ TEST_F(Enemies, StatsAreCutFromTheRankOfTheMode) {
     };
     for (const auto& [id, hard, stats] : cases) {
         party().setHardMode(hard);
-        const Game_Enemy e = getEnemy(id);
+        const Game_Enemy e = *getEnemy(id);
         EXPECT_EQ(std::vector({e.getHP(), e.getAttack(), e.getMagic(), e.getSpeed(), e.getEXP(), e.getGoldDrop()}),
                   stats)
             << id;
@@ -70,12 +85,12 @@ TEST_F(Enemies, StatsAreCutFromTheRankOfTheMode) {
 }
 
 TEST_F(Enemies, ARowBuildsOnItsFamilyAndTheBossResistances) {
-    EXPECT_EQ(getEnemy(LOTUSKING).getStatusResist(Status::CONFUSE), 210);
-    EXPECT_EQ(getEnemy(RITA).getStatusResist(Status::SLEEP), 75);
-    EXPECT_EQ(getEnemy(CHIMERA1).getElementResists()[DB_Element::WIND], 75);
-    EXPECT_EQ(getEnemy(WISP1).getMoves().size(), 3u);
-    EXPECT_FALSE(getEnemy(WISP1).hasStatus(Status::FIRST));
-    EXPECT_TRUE(getEnemy(WISP2).hasStatus(Status::FIRST));
+    EXPECT_EQ(getEnemy(LOTUSKING)->getStatusResist(Status::CONFUSE), 210);
+    EXPECT_EQ(getEnemy(RITA)->getStatusResist(Status::SLEEP), 75);
+    EXPECT_EQ(getEnemy(CHIMERA1)->getElementResists()[DB_Element::WIND], 75);
+    EXPECT_EQ(getEnemy(WISP1)->getMoves().size(), 3u);
+    EXPECT_FALSE(getEnemy(WISP1)->hasStatus(Status::FIRST));
+    EXPECT_TRUE(getEnemy(WISP2)->hasStatus(Status::FIRST));
 }
 
 TEST_F(Enemies, LootPresetsSkipWhatAChapterLacks) {
@@ -88,25 +103,25 @@ TEST_F(Enemies, LootPresetsSkipWhatAChapterLacks) {
     Game_Enemy early;
     DB_Enemy_Common::getCommonLoot(early, 1, 3);
     EXPECT_EQ(chances(early), std::vector<double>({1, 8, 30, 25, 10}));
-    EXPECT_EQ(chances(getEnemy(SERAPH2)), std::vector<double>({25, 20, 25, 20, 85, 40, 25}));
+    EXPECT_EQ(chances(*getEnemy(SERAPH2)), std::vector<double>({25, 20, 25, 20, 85, 40, 25}));
 }
 
 TEST_F(Enemies, OnlyTheLastFormOfAnArenaSlotPays) {
     ScriptedRandom random{0.99, 0};
-    const Game_Enemy first = getEnemy(NORM1_1);
+    const Game_Enemy first = *getEnemy(NORM1_1);
     EXPECT_EQ(first.getUnitName(), "Skeleton Armor");
     EXPECT_EQ(first.getNextForm(), NORM1_2);
     EXPECT_TRUE(first.getLoot().empty());
     EXPECT_EQ(first.getGoldDrop(), 0);
 
-    const Game_Enemy last = getEnemy(NORM2_5);
+    const Game_Enemy last = *getEnemy(NORM2_5);
     EXPECT_EQ(std::pair(last.getGoldDrop(), last.getEXP()), std::pair(1000, 525));
     EXPECT_EQ(last.getLoot().at(4), (Game_Enemy_Loot{DB_Items::UPGRADE1, 7, 100}));
 
-    EXPECT_EQ(getEnemy(BOSS1_1).getNextForm(), BOSS1_2);
-    EXPECT_EQ(getEnemy(BOSS1_2).isBoss(), Game_Enemy::NORMAL);
-    EXPECT_EQ(getEnemy(BOSS1_2).getGoldDrop(), 2 * getEnemy(KINGSLIME_2).getGoldDrop());
-    EXPECT_FALSE(getEnemy(BOSS11_1).getLoot().empty());
+    EXPECT_EQ(getEnemy(BOSS1_1)->getNextForm(), BOSS1_2);
+    EXPECT_EQ(getEnemy(BOSS1_2)->isBoss(), Game_Enemy::NORMAL);
+    EXPECT_EQ(getEnemy(BOSS1_2)->getGoldDrop(), 2 * getEnemy(KINGSLIME_2)->getGoldDrop());
+    EXPECT_FALSE(getEnemy(BOSS11_1)->getLoot().empty());
 }
 
 TEST(Walkers, FollowTheirFamilyAndBossesStandStill) {

@@ -23,7 +23,7 @@ TEST_F(Troops, EveryRoomOfEveryDungeonHoldsEnemiesThatCanWalkAndFight) {
                     const Troop troop = getTroops(dungeon, floor, level);
                     EXPECT_LE(std::ssize(troop), level <= 1 ? level : 6);
                     for (const Game_Troop member : troop) {
-                        EXPECT_GT(getEnemy(member.getID()).getHP(), 0) << member.getID();
+                        EXPECT_GT(getEnemy(member.getID())->getHP(), 0) << member.getID();
                         EXPECT_NE(getWalker(member.getID()).clip, "mcEnemyPlaceholder") << member.getID();
                     }
                 }

@@ -195,7 +195,7 @@ TEST_F(FieldMenu, AFamilyIsPushedOutOnlyIfTheBagHasRoomForIt) {
 TEST_F(FieldMenu, EveryEnemysSkillsFitAboveTheButtons) {
     for (const int id : DB_Enemy::getBestiary()) {
         scene->removeAllChildren();
-        scene->add<Window_Bestiary_Entry>("", DB_Enemy::getEnemy(id), false);
+        scene->add<Window_Bestiary_Entry>("", *DB_Enemy::getEnemy(id), false);
         const Rect skills = rig.findText("SKILLS:").value().box;
         EXPECT_TRUE(Rect({0, 0, 444, 273}).encloses(skills)) << id;
     }

@@ -43,6 +43,34 @@ TEST_F(Pointing, AClickNeedsPressAndReleaseOnOneTarget) {
     EXPECT_EQ(takeLog(), "over released ");
 }
 
+TEST_F(Pointing, WhatComesUnderAPointerAtRestWaitsForItToMove) {
+    send(Input::Kind::Move, {5, 5});
+    const auto button = stage().add<Shape>(SQUARE, 0xffffff);
+    stage().listen(*button, Pointer::Over, note("over"));
+    stage().listen(*button, Pointer::Out, note("out"));
+    step(3);
+    EXPECT_EQ(takeLog(), "");
+    send(Input::Kind::Move, {6, 5});
+    EXPECT_EQ(takeLog(), "over ");
+
+    // Taken away and put back under the resting pointer: left at once, entered again only on the next move.
+    stage().removeChild(*button);
+    step();
+    stage().addChild(*button);
+    step(2);
+    EXPECT_EQ(takeLog(), "out ");
+    send(Input::Kind::Move, {7, 5});
+    EXPECT_EQ(takeLog(), "over ");
+
+    // A press where the pointer rests counts as the pointer acting.
+    stage().removeChild(*button);
+    step();
+    stage().addChild(*button);
+    step();
+    send(Input::Kind::Press, {7, 5});
+    EXPECT_EQ(takeLog(), "out over ");
+}
+
 TEST_F(Pointing, TheBackgroundLetsGoOfAHeldButtonAndHearsNothing) {
     stage().listen(*stage().add<Shape>(SQUARE, 0xffffff), Pointer::Click, note("click"));
     stage().listen(stage(), Pointer::ReleaseAnywhere, note("released"));

@@ -186,7 +186,7 @@ TEST_F(Services, AnArenaEventOpensWithTheLastOfItsQuests) {
             }
             EXPECT_TRUE(DB_Arena::getEvent(id).isEventOk()) << id;
             for (const Game_Troop& member : event.getTroop())
-                EXPECT_NE(DB_Enemy::getEnemy(member.getID()).getUnitName(), "") << id;
+                EXPECT_NE(DB_Enemy::getEnemy(member.getID())->getUnitName(), "") << id;
         }
     }
 }

@@ -130,7 +130,7 @@ TEST_F(Widgets, TheBestiaryNamesOnlyWhatHasBeenBeaten) {
     hear(*scene->add<Window_Selection_Page>(Values{1, 2}, 5, Window_Selection_Page::TYPE_BESTIARY),
          Game_Event::SELECTION_CLICKED);
     rig.click("1: ???");
-    rig.click("2: " + DB_Enemy::getEnemy(2).getUnitName());
+    rig.click("2: " + DB_Enemy::getEnemy(2)->getUnitName());
     EXPECT_EQ(heard, (Values{-1, 1}));
 }
 

@@ -20,17 +20,15 @@ constexpr double BLINDS_SECONDS = 1;
 constexpr double DEATH_FADE_SECONDS = 1.2;
 constexpr double RECOIL = 10;
 
-// On the screen: any higher and a bar's number slips under the party's panels, any lower and icons under the commands.
+/// On the screen: any higher and a bar's number slips under the party's panels.
 constexpr double HIGHEST_BAR = 78;
-constexpr double COMMANDS_TOP = 352;
 
-constexpr double BAR_CLEARANCE = 7;
+/// A taller body has its bar no higher than this would.
+constexpr double TALLEST_FOR_BAR = 144;
 constexpr double HP_TEXT_HEIGHT = 16;
 constexpr double LARGE_BODY = 192;
 /// Takes a click wherever the drawing has a gap.
 constexpr Rect CLICK_AREA = {-40, -40, 80, 80};
-constexpr Rect KEY_BOX = {-18, -14, 36, 20};
-constexpr double USUAL_FEET = 50;
 
 constexpr int ICONS_PER_ROW = 4;
 constexpr int ICON_SIZE = 24;
@@ -84,6 +82,8 @@ bool Game_Battler::strike(Pose pose, std::string_view label) {
 }
 
 void Game_Battler::animStand() {
+    if (animStatus != Pose::Stand)
+        myUnderEffect->removeAllChildren();
     strike(Pose::Stand, "stand");
 }
 
@@ -163,11 +163,12 @@ void Game_Battler::fadeIn(double seconds) {
 }
 
 void Game_Battler::offer(int key) {
+    // A body that has a pose for being chosen shows it; one that has none standing gets a box beneath it.
     if (myUnit.isDead())
         strike(Pose::SelectDeath, "selectdeath");
-    else
-        strike(Pose::Select, "select");
-    addTargetBox();
+    else if (strike(Pose::Select, "select"))
+        addTargetBox();
+    myUnderEffect->add<Shape>(CLICK_AREA, 0, 0);
     addKey(key);
     handCursor = true;
 }
@@ -180,24 +181,21 @@ void Game_Battler::addTargetBox() {
         box->setScale(growth);
         box->moveTo(myBodyBounds.centre());
     }
-    myUnderEffect->add<Shape>(CLICK_AREA, 0, 0);
 }
 
 void Game_Battler::addKey(int key) {
     myKey = add<Node>();
-    myKey->y = std::max(myBodyBounds.bottom(), USUAL_FEET);
-    // It goes below status icons that have been moved up to the feet.
-    if (mcStatusEffect->y < 0)
-        myKey->y = std::max(myKey->y, iconsFloor() - KEY_BOX.y);
-    myKey->add<Picture>("target-key", KEY_BOX.x, KEY_BOX.y);
-    myKey->add<Window_Text>("[" + std::to_string(key) + "]", KEY_BOX, Window_Text::CENTER);
+    const auto plate = myKey->add<Picture>("target-key");
+    const auto label = myKey->add<Window_Text>("[" + std::to_string(key) + "]");
+    const Point middle = label->boundsIn(*myKey).centre();
+    plate->moveTo(middle.x - plate->width() / 2, middle.y - plate->height() / 2);
 }
 
 void Game_Battler::withdraw() {
-    if (!myKey)
-        return;
-    std::exchange(myKey, nullptr)->retire();
-    myUnderEffect->removeAllChildren();
+    if (myKey) {
+        std::exchange(myKey, nullptr)->retire();
+        myUnderEffect->removeAllChildren();
+    }
     handCursor = false;
     myUnit.isDead() ? animDeath() : animStand();
 }
@@ -215,8 +213,8 @@ void Game_Battler::showHP() {
         myHP = myFigure->add<Clip>("mcBarHPThin");
         myHPtext = myFigure->add<Window_Text>("", 0, 0, myHP->width(), HP_TEXT_HEIGHT);
     }
-    myHP->moveTo(-myHP->width() / 2,
-                 std::max(std::trunc(myBodyBounds.y) - BAR_CLEARANCE, HIGHEST_BAR - myPlace.home.y));
+    const double halfHeight = std::min(std::trunc(myBodyBounds.height), TALLEST_FOR_BAR) / 2;
+    myHP->moveTo(-myHP->width() / 2, std::max(-halfHeight, HIGHEST_BAR - myPlace.home.y));
     myHPtext->moveTo(myHP->x, myHP->y - HP_TEXT_HEIGHT);
     myUnit.showHP();
 }
@@ -230,23 +228,18 @@ void Game_Battler::updateHP(int percent, int hp) {
         myFigure->add<Game_Bar_Animate>(change, percent * myHP->width() / 100, myHP->x, myHP->y);
 }
 
-double Game_Battler::iconsFloor() const {
-    const double aboveCommands = COMMANDS_TOP - myPlace.home.y;
-    // Outside its room they would seem to belong to whoever stands below.
-    return myPlace.room ? std::min(aboveCommands, myPlace.room->bottom() - BAR_CLEARANCE) : aboveCommands;
-}
-
 void Game_Battler::showStatusEffects(const std::vector<Game_Inventory>& statuses) {
     mcStatusEffect->removeAllChildren();
     const int count = static_cast<int>(statuses.size());
+    // The block rises half an icon for every third, though its rows hold four.
     const int lift = count / 3 * ICON_SIZE / 2;
     for (int i = 0; i < count; ++i) {
         const int row = i / ICONS_PER_ROW;
+        // A status without an icon keeps its place empty.
         if (const auto icon = DB_StatusEffects::getStatusIcon(statuses[i].id); !icon.empty())
             mcStatusEffect->add<Picture>(icon, FIRST_ICON.x + i % ICONS_PER_ROW * ICON_SIZE,
                                          FIRST_ICON.y + row * ICON_SIZE - lift);
     }
-    mcStatusEffect->y = std::min(iconsFloor() - mcStatusEffect->bounds().bottom(), 0.0);
     mcBattler->tint = myUnit.hasStatus(DB_StatusEffects::POISON) ? POISON_TINT_AMOUNT : 0;
 }
 

@@ -66,8 +66,6 @@ private:
     void fitBody(const Rect& room);
     void addTargetBox();
     void addKey(int key);
-    /// How far below its home status icons may reach.
-    double iconsFloor() const;
     /// Answers whether the pose is new and the body has no label for it.
     bool strike(Pose pose, std::string_view label);
     void attackEnemy();

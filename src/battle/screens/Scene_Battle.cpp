@@ -57,9 +57,6 @@ void Scene_Battle::pose(const Game_Unit& unit, Pose pose) {
 }
 
 void Scene_Battle::attack(const Game_Unit& attacker, const Game_Unit* target) {
-    // The marker would be left hanging where the attacker stood.
-    if (attacker.isMelee())
-        wUnits->hideTurn();
     battlerOf(attacker).animAttack(target ? battlerOf(*target).getPos() : areaLoc(foesOf(attacker)));
 }
 

@@ -20,7 +20,7 @@ using enum Window_Battle_Action::Command;
 
 /// The row of commands ends here, however many there are.
 constexpr Point ROW_END = {768, 352};
-constexpr Rect NAME = {512, 326, 256, 28};
+constexpr Rect NAME = {512, 328, 256, 24};
 constexpr Point CANCEL_BUTTON = {640, 352};
 constexpr Point LIST = {160, 128};
 
@@ -96,8 +96,6 @@ void Window_Battle_Action::createCommands() {
         rowWidth += button->getButtonWidth();
         const bool silenced = row.id == MAGIC && dHero.hasStatus(DB_StatusEffects::SILENCE);
         wCommands->createCustom(*button, row.id, Window_Selection::NO_KEY, !silenced);
-        if (row.id == ATTACK && ultimate)
-            button->turnBlink();
     }
     wCommands->moveTo(ROW_END.x - rowWidth, ROW_END.y);
 }
@@ -128,6 +126,8 @@ bool Window_Battle_Action::acceptClick() {
 void Window_Battle_Action::runCommand(int command) {
     if (!acceptClick())
         return;
+    // The row has sounded its click already; the command gives one of its own.
+    Game_System::playSoundClick();
     showPrompts(false);
     myItemNum.reset();
     switch (command) {
@@ -145,6 +145,7 @@ void Window_Battle_Action::runCancel() {
     closeList();
     removeTargetableBattlers();
     showPrompts(true);
+    wUI.charTurn(dHero);
     wUnits.battlerOf(dHero).animIdle();
 }
 
@@ -171,12 +172,17 @@ void Window_Battle_Action::showList(Ref<Frame> list, bool ofItems) {
         if (ofItems && e.value() >= Window_Object_Frame_Item::OPTION)
             return runShortcut(e.value());
         const std::optional<Game_Inventory> entry = list.getObject();
-        if (!entry || !acceptClick())
+        if (!entry)
+            return;
+        Game_Spell chosen = ofItems ? DB_Items::getItem(entry->id) : DB_Spells::getSpell(entry->id).value();
+        // An item kept for the field does nothing here.
+        const int occasion = chosen.getOccasion();
+        if ((ofItems && occasion != Game_Spell::ocALWAYS && occasion != Game_Spell::ocBATTLE) || !acceptClick())
             return;
         closeList();
         if (ofItems)
             myItemNum = entry->id;
-        prepare(ofItems ? DB_Items::getItem(entry->id) : DB_Spells::getSpell(entry->id).value());
+        prepare(std::move(chosen));
     });
 }
 
@@ -227,9 +233,10 @@ void Window_Battle_Action::removeTargetableBattlers() {
         unlisten(wUnits.battlerOf(*unit));
         wUnits.battlerOf(*unit).withdraw();
     }
-    for (const auto& panel : wUI.getChars())
+    for (const auto& panel : wUI.getChars()) {
         unlisten(*panel);
-    wUI.charTurn(dHero);
+        panel->turnOff();
+    }
 }
 
 void Window_Battle_Action::perform(Game_Unit* target) {

@@ -6,9 +6,12 @@
 namespace {
 
 constexpr Point BAR = {32, 400};
-constexpr Point HEART = {32, 374};
-constexpr Point NUMBER = {58, 372};
-constexpr double NAME_HEIGHT = 28;
+constexpr Point HEART = {32, 380};
+constexpr Point NUMBER = {64, 380};
+constexpr double NAME_Y = 380;
+/// The name stops this short of the bar's right end.
+constexpr double NAME_INSET = 16;
+constexpr double NAME_HEIGHT = 24;
 constexpr double GAP = 12;
 
 } // namespace
@@ -16,19 +19,20 @@ constexpr double GAP = 12;
 Window_Battle_Boss::Window_Battle_Boss(Game_Enemy& boss)
     : mcBossHP(add<Clip>("mcBarBossHP", BAR.x, BAR.y)),
       txtBossHP(add<Window_Text>("", NUMBER.x, NUMBER.y, Window_Text::DOUBLE)),
-      txtName(add<Window_Text>("", BAR.x, NUMBER.y, mcBossHP->width(), NAME_HEIGHT)),
+      txtName(add<Window_Text>(boss.getUnitName(), BAR.x, NAME_Y, mcBossHP->width() - NAME_INSET, NAME_HEIGHT)),
       mcBossHeart(add<Clip>("mcStatusEnemyNext", HEART.x, HEART.y)) {
     takesPointer = false;
     assignBoss(boss);
+    txtName->setFormat(Window_Text::DOUBLERIGHT);
+    // A long name would run into the HP number.
+    txtName->shrinkToFit(BAR.x + mcBossHP->width() - NAME_INSET - NUMBER.x - txtBossHP->textWidth() - GAP);
 }
 
+/// The name is the first form's throughout.
 void Window_Battle_Boss::assignBoss(Game_Enemy& boss) {
     myBoss = &boss;
     refreshBossHP();
     mcBossHeart->visible = boss.getNextForm() != -1;
-    txtName->setFormat(Window_Text::DOUBLERIGHT);
-    txtName->setText(boss.getUnitName());
-    txtName->shrinkToFit(BAR.x + mcBossHP->width() - NUMBER.x - txtBossHP->textWidth() - GAP);
 }
 
 void Window_Battle_Boss::refreshBossHP() {

@@ -14,18 +14,28 @@ constexpr double TIME_YOFF = 80;
 constexpr double TIME_HEIGHT = 256;
 constexpr double ENEMY_X = 24;
 constexpr double OFF_SCREEN = -480;
+constexpr double GONE = -640;
 /// Hero markers that are no further apart than this step aside by as much.
 constexpr double SPREAD = 16;
 
 // Within a marker.
 constexpr Rect HERO_FACE = {13, -16, 32, 32};
 constexpr Rect ENEMY_BODY = {-20, -24, Game_Unit::ATB_ENEMY_WIDTH, Game_Unit::ATB_ENEMY_HEIGHT};
-constexpr Point ENEMY_NUMBER = {-22, 0};
+constexpr Point ENEMY_NUMBER = {-16, 0};
 
 /// Adds a still of a clip, as large as fits the box and in the middle of it.
 void addFitted(Node& marker, std::string_view name, const Rect& box) {
     // A figure's own picture spares six small copies of its idle motion.
     marker.add<Picture>(name)->fitInto(box);
+}
+
+/// Adds a still of a clip drawn to fill the box, whatever its own shape.
+void addStretched(Node& marker, std::string_view name, const Rect& box) {
+    const auto still = marker.add<Picture>(name);
+    const Rect body = still->bounds();
+    still->scaleX = box.width / body.width;
+    still->scaleY = box.height / body.height;
+    still->moveTo(box.x - body.x * still->scaleX, box.y - body.y * still->scaleY);
 }
 
 double heightOf(const Game_Unit& unit) {
@@ -55,7 +65,7 @@ void Window_Battle_Track::dressMarker(const Game_Unit& enemy) {
     const int index = myField.indexOf(enemy);
     Clip& marker = *mcENATB[index];
     marker.removeAllChildren();
-    addFitted(marker, enemy.getATBGraphic(), ENEMY_BODY);
+    addStretched(marker, enemy.getATBGraphic(), ENEMY_BODY);
     marker.add<Window_Text>(std::to_string(index + 1), ENEMY_NUMBER.x, ENEMY_NUMBER.y);
 }
 
@@ -63,11 +73,10 @@ void Window_Battle_Track::showCounters() {
     for (std::size_t i = 0; i < mcATB.size(); ++i) {
         const Game_Hero& hero = *myField.heroes()[i];
         mcATB[i]->y = hero.isDead() ? TIME_YOFF + mcTime->height() : heightOf(hero);
-        mcATB[i]->tint = hero.isDead() ? 0.5 : 0;
     }
     for (std::size_t i = 0; i < mcENATB.size(); ++i) {
         const Game_Enemy& enemy = myField.enemies()[i];
-        mcENATB[i]->y = enemy.isDead() ? OFF_SCREEN : heightOf(enemy);
+        mcENATB[i]->y = enemy.isDead() ? GONE : heightOf(enemy);
     }
     tidyATB();
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr double XPOS = 4;
 constexpr double PANEL_PITCH = 200;
 constexpr double HELP_Y = 416;
-constexpr Rect HELP_TEXT = {32, 424, 736, 24};
+constexpr Rect HELP_TEXT = {32, 424, 576, 24};
 
 } // namespace
 
@@ -20,8 +20,10 @@ Ref<Window_Text> Window_Battle_UI::addHelpLine(Node& window) {
 Window_Battle_UI::Window_Battle_UI(Battle_Field& field) : wTrack(add<Window_Battle_Track>(field)) {
     const double rowWidth = PANEL_PITCH * static_cast<double>(field.heroes().size());
     double panelX = XPOS + (Game_System::GAME_PIXEL_WIDTH - rowWidth) / 2;
+    // The markers on the time track lie over the panels.
     for (const auto& hero : field.heroes()) {
-        bChar.push_back(add<Window_Char_Small>(hero, panelX, 0));
+        bChar.push_back(make<Window_Char_Small>(hero, panelX, 0));
+        addChildAt(*bChar.back(), bChar.size() - 1);
         panelX += PANEL_PITCH;
     }
     myHelpText = addHelpLine(*this);

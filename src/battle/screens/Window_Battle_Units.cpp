@@ -38,10 +38,6 @@ std::optional<Rect> roomOf(int index, std::size_t troopSize) {
     return troopSize <= 4 ? ROW_ROOM : CROWD_ROOM;
 }
 
-/// The turn marker is drawn for a head this far above the middle. It rises for a taller body, while there is room.
-constexpr double USUAL_HEAD = 52;
-constexpr double TOP_ROW = 144;
-
 } // namespace
 
 Window_Battle_Units::Window_Battle_Units(Battle_Field& field) {
@@ -92,7 +88,6 @@ void Window_Battle_Units::switchPosition(Game_Battler& atk, Game_Battler& def) {
 }
 
 void Window_Battle_Units::showTurn(const Game_Battler& battler) {
-    const double lift = std::max(-battler.bodyBounds().y - USUAL_HEAD, 0.0);
-    myTurnIndicator->moveTo(battler.x, std::max(battler.y - lift, TOP_ROW));
+    myTurnIndicator->moveTo(battler.x, battler.y);
     myTurnIndicator->visible = true;
 }

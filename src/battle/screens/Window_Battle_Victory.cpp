@@ -11,14 +11,16 @@ namespace {
 
 constexpr Point FRAME = {160, 80};
 constexpr Point EXIT_BUTTON = {640, -16};
-constexpr Point HEADING = {176, 56};
-constexpr Point BOSS_LINE = {176, 32};
+constexpr Point HEADING = {160, 56};
+constexpr Point BOSS_LINE = {160, 32};
+/// How far a line's ribbon begins before its text, for the stud at its end.
+constexpr double RIBBON_LEAD = 16;
 
 } // namespace
 
 Window_Battle_Victory::Window_Battle_Victory(const Battle_Spoils& spoils, std::function<void()> exit) {
     const auto addLine = [this](const std::string& text, Point at) {
-        add<Picture>("spoils-ribbon", FRAME.x, at.y);
+        add<Picture>("spoils-ribbon", at.x - RIBBON_LEAD, at.y);
         add<Window_Text>(text, at.x, at.y);
     };
     const auto txtItem = Window_Battle_UI::addHelpLine(*this);
@@ -30,7 +32,7 @@ Window_Battle_Victory::Window_Battle_Victory(const Battle_Spoils& spoils, std::f
     });
 
     if (spoils.boss) {
-        addLine("BOSS DEFEATED: " + DB_Enemy::getEnemy(*spoils.boss).getUnitName(), BOSS_LINE);
+        addLine("BOSS DEFEATED: " + DB_Enemy::getEnemy(*spoils.boss)->getUnitName(), BOSS_LINE);
         add<Clip>("mcQuestLogo");
     }
     if (spoils.unlock != Game_Quest::U_NONE)

@@ -71,9 +71,9 @@ void Quest_Simulation::runFloors() {
 }
 
 void Quest_Simulation::fight(const Game_Troop& member) {
-    Game_Enemy enemy = DB_Enemy::getEnemy(member.getID());
+    Game_Enemy enemy = *DB_Enemy::getEnemy(member.getID());
     while (enemy.getNextForm() != -1)
-        enemy = DB_Enemy::getEnemy(enemy.getNextForm());
+        enemy = *DB_Enemy::getEnemy(enemy.getNextForm());
 
     myReport += "      - " + enemy.getUnitName() + ":   " + std::to_string(enemy.getEXP()) + " AP.\n";
     party().addPartyAP(enemy.getEXP());

@@ -8,6 +8,6 @@ Game_Card::Game_Card(std::string name) : Game_Object(std::move(name)) {
 
 void Game_Card::setupCard() {
     if (enID != -1)
-        setName(DB_Enemy::getEnemy(enID).getUnitName());
+        setName(DB_Enemy::getEnemy(enID)->getUnitName());
     setDescription("Trading Card");
 }

@@ -22,7 +22,7 @@ void Stage::handle(const Input& input) {
     if (input.kind == Kind::Move || input.kind == Kind::Press || input.kind == Kind::Release) {
         myPointer = input.position;
         myPointerInside = SCREEN.contains(myPointer);
-        updateHover();
+        updateHover(true);
     }
     switch (input.kind) {
     case Kind::Move: bubble(Pointer::Move, pathUnderPointer()); break;
@@ -67,14 +67,24 @@ void Stage::release() {
         bubble(Pointer::Click, path);
 }
 
-void Stage::updateHover() {
+void Stage::updateHover(bool pointerActed) {
     const Path path = pathUnderPointer();
     if (std::ranges::equal(path, myHovered, {}, &Ref<Node>::get, &Weak<Node>::get))
         return;
-    const auto before = std::exchange(myHovered, {path.begin(), path.end()});
+    const auto under = [&path](const Weak<Node>& node) {
+        return node && std::ranges::find(path, node.get(), &Ref<Node>::get) != path.end();
+    };
+    auto before = std::exchange(myHovered, {});
     for (const Weak<Node>& node : before)
-        if (node && std::ranges::find(path, node.get(), &Ref<Node>::get) == path.end())
+        if (node && !under(node))
             node->dispatch(Pointer::Out, {.target = node.get(), .position = myPointer});
+    if (!pointerActed) {
+        // What comes to lie under a pointer at rest waits for the pointer to move before it is hovered.
+        std::erase_if(before, [&](const Weak<Node>& node) { return !under(node); });
+        myHovered = std::move(before);
+        return;
+    }
+    myHovered.assign(path.begin(), path.end());
     for (auto node = path.rbegin(); node != path.rend(); ++node)
         if (std::ranges::find(before, node->get(), &Weak<Node>::get) == before.end())
             (*node)->dispatch(Pointer::Over, {.target = node->get(), .position = myPointer});

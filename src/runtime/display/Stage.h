@@ -32,8 +32,11 @@ public:
 
     // For the runtime.
     void handle(const Input& input);
-    /// Things move under a resting pointer too, so this is called every frame.
-    void updateHover();
+    /// Called at every move, press and release of the pointer, and every frame, since things move under a pointer
+    /// at rest too. What moves away from under the pointer is left at once; what comes under a pointer at rest is
+    /// entered only once the pointer acts, so that a button put up where the player last clicked is not taken for
+    /// one the player went to.
+    void updateHover(bool pointerActed = false);
     bool wantsHandCursor() const;
 
 private:

@@ -82,7 +82,7 @@ void Window_Arena::lineUp(const std::vector<Game_Troop>& troop) {
     const double step = troop.size() == 4 ? STEP_OF_FOUR : STEP;
     Point at = LINE_UP;
     for (const Game_Troop& member : troop) {
-        const auto figure = fDetails->add<Clip>(DB_Enemy::getEnemy(member.getID()).getBattlerGraphic());
+        const auto figure = fDetails->add<Clip>(DB_Enemy::getEnemy(member.getID())->getBattlerGraphic());
         figure->moveTo(at);
         // A king is drawn large for the battle. Here it only shrinks, about its own origin, to keep to its place.
         figure->setScale(std::min({1.0, (step + ELBOW_ROOM) / figure->width(), TALLEST / figure->height()}));

@@ -33,7 +33,7 @@ bool hasBoss(const Game_Quest& quest) {
 std::string describe(const Game_Quest& quest) {
     std::string text;
     if (hasBoss(quest))
-        text = "Enemy: " + (quest.qrand ? "???" : DB_Enemy::getEnemy(quest.monsterId).getUnitName()) + "\n\n";
+        text = "Enemy: " + (quest.qrand ? "???" : DB_Enemy::getEnemy(quest.monsterId)->getUnitName()) + "\n\n";
     return text + "Location: " + std::string(DB_Map::getNodeName(quest.nodeToId)) + "\n\n" + std::string(quest.qdesc);
 }
 
@@ -72,7 +72,7 @@ Window_Town_Quest::Window_Town_Quest(int questID, Window_Base* parentWindow)
 std::string_view Window_Town_Quest::wantedFigure(const Game_Quest& quest) {
     if (!hasBoss(quest))
         return {};
-    return quest.qrand ? "mcEnemyUnknown" : DB_Enemy::getEnemy(quest.monsterId).getBattlerGraphic();
+    return quest.qrand ? "mcEnemyUnknown" : DB_Enemy::getEnemy(quest.monsterId)->getBattlerGraphic();
 }
 
 void Window_Town_Quest::showFigure(std::string_view battler) {

@@ -3,6 +3,7 @@
 #include "core/AchievementIds.h"
 #include "enemies/EnemyIds.h"
 #include "minigames/pet/screens/Game_Pet_Effect.h"
+#include "runtime/audio/Mixer.h"
 #include "support/OnScreen.h"
 #include "ui/Screens.h"
 #include "units/DB_Items.h"
@@ -201,19 +202,48 @@ TEST_F(BattleScene, AnUltimateIsChargedAndCastOnceABattle) {
     EXPECT_FALSE(rig.shows("Charge"));
 }
 
-TEST_F(BattleScene, TheNextFormOfAPoisonedBossCanBeSeenAndStruck) {
+TEST_F(BattleScene, TheNextFormOfAPoisonedBossCanBeSeenAndStruckUnderTheFirstName) {
     fight({G});
+    EXPECT_TRUE(rig.shows("Genericfillername"));
     enemy().addStatusEffect(Status::POISON, 3);
     enemy().setSlipDamage(999'999);
     hero(0).setTurnCounter(0);
     rig.click("Skip");
-    rig.until("Genericusername");
+    rig.until("the next form", [&] { return enemy().getUnitName() == "Genericusername"; });
     awaitCommand();
     rig.wait(60);
     EXPECT_TRUE(isShown(enemy()));
+    // The boss bar keeps the name it was given.
+    EXPECT_TRUE(rig.shows("Genericfillername"));
+    EXPECT_FALSE(rig.shows("Genericusername"));
     rig.click("Attack");
     clickOn(enemy());
     EXPECT_TRUE(rig.shows("D attacks Genericusername."));
+}
+
+TEST_F(BattleScene, ACommandThatComesUnderTheRestingPointerWaitsForItToMove) {
+    constexpr Point CANCEL_OVER_SKIP = {730, 384};
+    const std::string prompt = "Choose an action for " + hero(0).getUnitName() + ".";
+    fight({SLIME1});
+    rig.click("Attack");
+    rig.click(CANCEL_OVER_SKIP);
+    rig.wait(5);
+    EXPECT_TRUE(rig.shows(prompt));
+    rig.move(CANCEL_OVER_SKIP + Point{1, 0});
+    EXPECT_TRUE(rig.shows("Skip: Delay the hero's turn slightly."));
+}
+
+TEST_F(BattleScene, ACommandClicksTwice) {
+    const auto clicks = [] { return std::ranges::count(Mixer::get().playing(), "Sound_Click"); };
+    fight({SLIME1});
+    rig.click("Item");
+    EXPECT_EQ(clicks(), 2);
+    rig.click("Cancel");
+    EXPECT_EQ(std::ranges::count(Mixer::get().playing(), "Sound_Cancel"), 1);
+    rig.wait(60);
+    ASSERT_EQ(clicks(), 0);
+    rig.click("Skip");
+    EXPECT_EQ(clicks(), 2);
 }
 
 TEST_F(BattleScene, ARevivedFighterWithoutADeathPoseIsShownAgain) {

@@ -61,7 +61,7 @@ const BusyMoment melee("battle", [](Rig& rig) {
 const TableAssets enemies("enemies", [] {
     std::vector<std::string> names;
     for (int id = 0; id <= DB_Enemy::NORM1_1; ++id) {
-        if (const Game_Enemy enemy = DB_Enemy::getEnemy(id); !enemy.getUnitName().empty()) {
+        if (const Game_Enemy enemy = *DB_Enemy::getEnemy(id); !enemy.getUnitName().empty()) {
             names.emplace_back(enemy.getBattlerGraphic());
             names.emplace_back(DB_Enemy::getWalker(id).clip);
         }

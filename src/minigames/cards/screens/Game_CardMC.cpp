@@ -52,7 +52,7 @@ void Game_CardMC::createArt(const Game_Card& card) {
     if (!card.port.empty()) {
         art->add<Picture>(card.port);
     } else {
-        const std::string_view battler = DB_Enemy::getEnemy(card.enID).getBattlerGraphic();
+        const std::string_view battler = DB_Enemy::getEnemy(card.enID)->getBattlerGraphic();
         art->add<Clip>(battler, CARD_WIDTH_HALF, CARD_HEIGHT_HALF)->setScale(BATTLER_SCALE);
     }
     if (art->width() > CARD_WIDTH)
