@@ -33,7 +33,6 @@ Scene_Fishing::Scene_Fishing(int spot) : myGame(spot) {
     bCast = add<Window_Button>("CAST", ACTION_BUTTON.x, ACTION_BUTTON.y);
     listen(*bCast, Pointer::Click, [this] { cast(); });
     bReel = add<Window_Button>("REEL", ACTION_BUTTON.x, ACTION_BUTTON.y);
-    bReel->turnOn();
     listen(*bReel, Pointer::Click, [this] { myGame.reel(); });
 
     add<Game_Countdown>(COUNTDOWN, [this] { myGame.startCast(); });
