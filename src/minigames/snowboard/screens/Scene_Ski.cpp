@@ -32,8 +32,8 @@ Scene_Ski::Scene_Ski(int lvl) : myLevel(buildSkiTrack(lvl)), myRun(myLevel.getLe
     myField = add<Ski_Field>(myRun);
     add<Picture>("sprSkiBorder");
     add<Picture>("sprSkiBorder", Stage::SCREEN.width, 0)->scaleX = -1; // the same on the right
-    txtTime = add<Window_Text>("", TIME_TEXT.x, TIME_TEXT.y, Window_Text::DOUBLE);
-    txtDistance = add<Window_Text>("", DISTANCE_TEXT.x, DISTANCE_TEXT.y, Window_Text::DOUBLE);
+    txtTime = add<Window_Text>("", TIME_TEXT.x, TIME_TEXT.y);
+    txtDistance = add<Window_Text>("", DISTANCE_TEXT.x, DISTANCE_TEXT.y);
     add<Game_Countdown>(COUNTDOWN, [this] { start(); });
 }
 
