@@ -31,7 +31,7 @@ Scene_Pet::Scene_Pet(Window_Base* town, std::function<void()> closed)
     const int level = DB_Pet::getPetLevel();
     add<Window_Text>("Pet Level: " + std::to_string(level) +
                          "     Pet Base Damage: " + std::to_string(DB_Pet::calculatePetDmg()),
-                     LEVEL_TEXT.x, LEVEL_TEXT.y, Window_Text::DOUBLE);
+                     LEVEL_TEXT.x, LEVEL_TEXT.y);
     if (level == DB_Pet::MAX_PET_LEVEL)
         Game_System::addAchievement(DB_Achievements::ACH_PET);
 
