@@ -15,7 +15,8 @@ constexpr double UI_X = 512;
 constexpr double UI_Y = 320;
 constexpr double UI_ROW = 24;
 constexpr Point ACTION_BUTTON = {640, 256};
-constexpr Point COUNTDOWN = {400, 240};
+/// Centred on x 400.
+constexpr Rect COUNTDOWN = {0, 240, 800, 32};
 
 constexpr double FIRST_NIBBLE_MS = 2 * Fishing_Tackle::FLIGHT_MS;
 constexpr double REST_MS = 3000;
@@ -25,14 +26,13 @@ Scene_Fishing::Scene_Fishing(int spot) : myGame(spot) {
     Game_System::playMusic("musFishing");
     layerGame->add<Clip>("bgFish1");
     myTackle = layerGame->add<Fishing_Tackle>();
-    txtRate = add<Window_Text>("", RATE_TEXT.x, RATE_TEXT.y, Window_Text::DOUBLE);
+    txtRate = add<Window_Text>("", RATE_TEXT.x, RATE_TEXT.y);
     txtRares = add<Window_Text>(myGame.rareListText(), RARE_LIST.x, RARE_LIST.y);
     createGauges();
 
     bCast = add<Window_Button>("CAST", ACTION_BUTTON.x, ACTION_BUTTON.y);
     listen(*bCast, Pointer::Click, [this] { cast(); });
     bReel = add<Window_Button>("REEL", ACTION_BUTTON.x, ACTION_BUTTON.y);
-    bReel->turnOn();
     listen(*bReel, Pointer::Click, [this] { myGame.reel(); });
 
     add<Game_Countdown>(COUNTDOWN, [this] { myGame.startCast(); });

@@ -9,6 +9,8 @@ namespace {
 constexpr int CELL = Game_Match::SIZE_GRID;
 constexpr Rect BOARD = {0, 0, Gem_Grid::NUM_COL* CELL, Gem_Grid::NUM_ROW* CELL};
 constexpr Rect END_TEXT = {0, 200, BOARD.width, 32};
+/// Centred over the board.
+constexpr Rect COUNTDOWN = {0, (BOARD.height - 32) / 2, BOARD.width, 32};
 constexpr Point TIMER_TEXT = {BOARD.width + 28, 8};
 /// What each kind of gem shatters into.
 constexpr Rgb SHARD_COLOURS[Game_Match::NUM_PIECES] = {0xff7a5a, 0x7fc0ff, 0xe0a060, 0x8ff0b8, 0xffe680, 0xc890ff};
@@ -49,7 +51,7 @@ Match_Board::Match_Board(DB_Match::Mode mode)
     myEndNotice->add<Picture>("match-notice", BOARD.centre().x, BOARD.centre().y);
     myEndNotice->add<Window_Text>("NO MORE MOVES", END_TEXT, Window_Text::DOUBLECENTER)->centreVertically();
 
-    add<Game_Countdown>(BOARD.centre(), [this, mode] { start(mode); });
+    add<Game_Countdown>(COUNTDOWN, [this, mode] { start(mode); });
 }
 
 void Match_Board::start(DB_Match::Mode mode) {

@@ -26,7 +26,6 @@ Scene_Match::Scene_Match(int level, DB_Match::Mode mode, DB_Match::Difficulty di
     listen(*gDefense, Game_Event::MATCH_LOSE, [this] { finish("mcDefeatLogo", Game_Event::MATCH_LOSE); });
 
     bReset = add<Window_Button_Icon>("iconcskip", RESET_BUTTON.x, RESET_BUTTON.y);
-    bReset->turnDisabled();
     listen(*bReset, Pointer::Click, [this] { reset(); });
     every(1000, [this] { coolDown(); });
 

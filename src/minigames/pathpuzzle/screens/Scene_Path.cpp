@@ -25,8 +25,8 @@ std::string errorText(Game_PPlayer::Failure failure) {
 Scene_Path::Scene_Path(int level) : selectLevel(Game_PLevel::get(level)) {
     add<Picture>("path-works");
     layerBoard = add<Node>();
-    add<Picture>("sprSkiMargin");
-    add<Picture>("sprSkiMargin", Stage::SCREEN.width, 0)->scaleX = -1; // the same on the right
+    add<Picture>("sprSkiBorder");
+    add<Picture>("sprSkiBorder", Stage::SCREEN.width, 0)->scaleX = -1; // the same on the right
     listen(*add<Window_Button>("EXIT", Scene_Minigame::EXIT_BUTTON.x, Scene_Minigame::EXIT_BUTTON.y), Pointer::Click,
            [this] { runExit(); });
     listen(*layerBoard, Pointer::Click, [this](const PointerEvent& e) { click(e.position); });

@@ -31,7 +31,7 @@ Scene_Pet::Scene_Pet(Window_Base* town, std::function<void()> closed)
     const int level = DB_Pet::getPetLevel();
     add<Window_Text>("Pet Level: " + std::to_string(level) +
                          "     Pet Base Damage: " + std::to_string(DB_Pet::calculatePetDmg()),
-                     LEVEL_TEXT.x, LEVEL_TEXT.y, Window_Text::DOUBLE);
+                     LEVEL_TEXT.x, LEVEL_TEXT.y);
     if (level == DB_Pet::MAX_PET_LEVEL)
         Game_System::addAchievement(DB_Achievements::ACH_PET);
 
@@ -104,6 +104,9 @@ void Scene_Pet::showParts() {
     const int first = myPage * objectsPerPage;
     const int count = std::min(static_cast<int>(owned.size()) - first, objectsPerPage);
     const double left = PET.x - count * BUTTON / 2;
+    // The page buttons stand just outside the ends of the row, however short this page is.
+    bBack->moveTo(left - BUTTON - PAGE_BUTTON_GAP, FIRST_PART.y);
+    bNext->moveTo(left + count * BUTTON + PAGE_BUTTON_GAP, FIRST_PART.y);
     for (int i = 0; i < count; ++i) {
         const int number = owned[first + i];
         const auto button = myParts->add<Window_Button>("", left + i * BUTTON, FIRST_PART.y, Window_Button::SMALL);

@@ -9,14 +9,13 @@
 #include "ui/Game_Event.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace {
 
 constexpr Point TIME_TEXT = {32, 64};
 constexpr Point DISTANCE_TEXT = {32, 128};
-constexpr Point COUNTDOWN = {400, 240};
-constexpr Rect HOW_TO = {160, 280, 480, 48};
+/// Centred over the field.
+constexpr Rect COUNTDOWN = {Ski_Field::OFFSET, 228, DB_Ski::ROOM_WIDTH, 32};
 
 /// To the nearest 1 / `parts`, without trailing zeros.
 std::string rounded(double value, double parts) {
@@ -31,17 +30,14 @@ Scene_Ski::Scene_Ski(int lvl) : myLevel(buildSkiTrack(lvl)), myRun(myLevel.getLe
     Game_System::playMusic("musMiniSki");
     add<Shape>(Stage::SCREEN, 0, 0);
     myField = add<Ski_Field>(myRun);
-    add<Picture>("sprSkiMargin");
-    add<Picture>("sprSkiMargin", Stage::SCREEN.width, 0)->scaleX = -1; // the same on the right
-    txtTime = add<Window_Text>("", TIME_TEXT.x, TIME_TEXT.y, Window_Text::DOUBLE);
-    txtDistance = add<Window_Text>("", DISTANCE_TEXT.x, DISTANCE_TEXT.y, Window_Text::DOUBLE);
-    // A run of the story starts without the track menu, so the slope itself says how to steer.
-    txtHowTo = add<Window_Text>("Hold the pointer left or right of the rider to steer.", HOW_TO, Window_Text::CENTER);
+    add<Picture>("sprSkiBorder");
+    add<Picture>("sprSkiBorder", Stage::SCREEN.width, 0)->scaleX = -1; // the same on the right
+    txtTime = add<Window_Text>("", TIME_TEXT.x, TIME_TEXT.y);
+    txtDistance = add<Window_Text>("", DISTANCE_TEXT.x, DISTANCE_TEXT.y);
     add<Game_Countdown>(COUNTDOWN, [this] { start(); });
 }
 
 void Scene_Ski::start() {
-    std::exchange(txtHowTo, nullptr)->retire();
     myStartTime = gameTime();
     listen(*this, Pointer::Press, [this](const PointerEvent& e) { myRun.press(e.position.x - Ski_Field::OFFSET); });
     listen(stage(), Pointer::ReleaseAnywhere, [this] { myRun.release(); });

@@ -25,5 +25,4 @@ private:
     Ref<Ski_Field> myField;
     Ref<Window_Text> txtTime;
     Ref<Window_Text> txtDistance;
-    Ref<Window_Text> txtHowTo; ///< how to steer, while the countdown runs
 };

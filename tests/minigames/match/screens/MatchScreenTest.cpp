@@ -1,6 +1,7 @@
 #include "minigames/match/screens/Scene_Match.h"
 #include "support/OnScreen.h"
 #include "support/ScriptedRandom.h"
+#include "ui/Window_Button_Icon.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ TEST_F(MatchScreen, ABoardWithoutMovesSaysSoUntilAResetThatHasCooledDown) {
     rig.wait(SECOND);
     rig.click(RESET);
     EXPECT_NE(corner.serial, serial);
+}
+
+TEST_F(MatchScreen, TheResetButtonGreysOnlyWhileItsFirstCooldownIsCounted) {
+    scene->add<Scene_Match>(1, DB_Match::MODE_CLASSIC, DB_Match::D_EASY);
+    const Window_Button& reset = *rig.find<Window_Button_Icon>();
+    EXPECT_EQ(reset.getState(), Window_Button::OFF); // no tick has counted yet
+    rig.wait(FRAMES_PER_SECOND + 1);
+    EXPECT_EQ(reset.getState(), Window_Button::DISABLED);
+    rig.wait(9 * FRAMES_PER_SECOND);
+    EXPECT_EQ(reset.getState(), Window_Button::DISABLED); // the tenth tick brings the count to 0
+    rig.wait(FRAMES_PER_SECOND);
+    EXPECT_EQ(reset.getState(), Window_Button::OFF);
 }
 
 } // namespace
