@@ -6,7 +6,8 @@
 
 namespace {
 constexpr double LANE_LEFT = 480;
-constexpr Point SCORE_TEXT = {640, 8};
+// The stage's EXIT hangs over the top of the lane from x 640, so the score keeps to the lane's other corner.
+constexpr Point SCORE_TEXT = {LANE_LEFT + 8, 8};
 constexpr Point RESET_BUTTON = {LANE_LEFT, 384};
 constexpr int RESET_COOLDOWN = 5;
 constexpr double BANNER_MS = 3000;
