@@ -2,3 +2,20 @@
 install(TARGETS orvanta DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/share/orvanta DESTINATION share)
 install(DIRECTORY docs/notices/ DESTINATION share/doc/orvanta)
+
+# The desktop's menu lists the game by its entry, with the hero's face in a gilt ring as its icon. The entry names
+# the program where it is installed, since ~/.local/bin may not be on the desktop's PATH until the next login; a moved
+# tree's entry hides itself, and installing again mends it.
+install(FILES ${PROJECT_BINARY_DIR}/share/orvanta/pictures/port64D.png DESTINATION share/icons/hicolor/256x256/apps
+        RENAME orvanta.png)
+install(CODE "set(entry_template \"${PROJECT_SOURCE_DIR}/cmake/orvanta.desktop.in\")
+              set(entry \"${PROJECT_BINARY_DIR}/orvanta.desktop\")")
+install(CODE [[
+    get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+    set(program "${prefix}/bin/orvanta")
+    # Exec is quoted, for a prefix with spaces; inside the quotes \ " ` and $ are escaped twice, and % doubled.
+    string(REGEX REPLACE "([\\\"`$])" "\\\\\\\\\\1" quoted_program "${program}")
+    string(REPLACE "%" "%%" quoted_program "\"${quoted_program}\"")
+    configure_file("${entry_template}" "${entry}" @ONLY)
+    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${entry}")
+]])
