@@ -56,6 +56,8 @@ void Window::open(const std::string& title) {
 }
 
 void Window::show(DrawList& list) {
+    // Ahead of the frame that opens a curtain, which would otherwise wait for all the pictures beneath it.
+    myPainter->prefetch(list);
     const Rect changed = list.difference(myShown);
     if (changed.empty() && !myStale)
         return;
