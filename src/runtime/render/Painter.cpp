@@ -83,14 +83,18 @@ Bitmap Painter::photograph(const DrawList& list, Point size, double scale) {
 
 void Painter::prefetch(const DrawList& list) {
     collectAhead();
+    const std::vector<const PictureAsset*>& hidden = list.hiddenPictures();
+    // Each is decoded ahead once for as long as it stays hidden, even if the cache has to let it go meanwhile.
+    std::erase_if(myStartedAhead, [&](const auto* asset) { return std::ranges::find(hidden, asset) == hidden.end(); });
     std::vector<const PictureAsset*> wanted;
-    for (const PictureAsset* asset : list.hiddenPictures()) {
-        bool cached = false;
+    for (const PictureAsset* asset : hidden) {
+        bool cached = std::ranges::find(myStartedAhead, asset) != myStartedAhead.end();
         for (int halvings = 0; halvings <= MAX_HALVINGS && !cached; ++halvings)
             cached = myPictures.has(keyOf(*asset, halvings));
         if (!cached)
             wanted.push_back(asset);
     }
+    myStartedAhead.insert(myStartedAhead.end(), wanted.begin(), wanted.end());
     myAhead.start(std::move(wanted));
 }
 

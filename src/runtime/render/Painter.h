@@ -50,5 +50,6 @@ private:
     TextRasteriser myTextRasteriser;
     Bitmap myFill{1, 1};
     Bitmap myStroke;
-    DecodingAhead myAhead; ///< last, so that its threads are done before the rest goes
+    std::vector<const PictureAsset*> myStartedAhead; ///< of the pictures that are hidden now
+    DecodingAhead myAhead;                           ///< last, so that its threads are done before the rest goes
 };
