@@ -62,12 +62,12 @@ public:
         return myNext.difference(myShown);
     }
 
-    /// Paints what draw() found changed, and shows it.
+    /// Paints what draw() found changed, and shows it; then, as the game's window does, starts on what it hides.
     void paint(const Rect& changed) {
-        myPainter.prefetch(myNext);
         const PixelRect area = PixelRect::inside(VIEW.apply(changed)).grown(Painter::BLEED).intersected(WINDOW);
         if (!changed.empty())
             myPainter.paint(myNext, myCanvas, VIEW, area);
+        myPainter.prefetch(myNext);
         std::swap(myShown, myNext);
     }
 
