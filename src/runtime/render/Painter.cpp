@@ -121,10 +121,11 @@ void Painter::preload(const DrawList& list, const Matrix& view) {
         return;
 
     // Those being decoded ahead are waited for after the rest, which meanwhile take the other cores.
-    const auto ahead = std::ranges::stable_partition(wanted, [&](const auto* asset) { return !myAhead.has(*asset); });
-    std::ranges::sort(wanted.begin(), ahead.begin(), std::greater(),
+    const auto ahead =
+        std::stable_partition(wanted.begin(), wanted.end(), [&](const auto* asset) { return !myAhead.has(*asset); });
+    std::ranges::sort(wanted.begin(), ahead, std::greater(),
                       [](const auto* asset) { return asset->pixelWidth * asset->pixelHeight; });
-    const auto fresh = static_cast<std::size_t>(ahead.begin() - wanted.begin());
+    const auto fresh = static_cast<std::size_t>(ahead - wanted.begin());
     std::vector<std::optional<Bitmap>> loaded(fresh);
     inParallel(
         fresh, [&](std::size_t i) { loaded[i] = load(*wanted[i]); }, MAX_LOADERS);
