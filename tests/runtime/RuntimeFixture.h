@@ -3,6 +3,7 @@
 #include "common/TemporaryFolder.h"
 #include "runtime/Runtime.h"
 #include "runtime/platform/Desktop.h"
+#include "runtime/render/Bitmap.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,28 @@ private:
             .kind = LayerAsset::Kind::Clip, .shows = "spinner", .name = "guest", .lastFrame = 3, .keys = {Keyframe{}}};
         const Library real(Desktop::libraryFolder("orvanta"));
         std::filesystem::copy_file(real.path(real.file("fontMain")->file), folder + "/font");
+        // Two plain squares, 10 logical pixels wide, and one whose file is damaged.
+        std::vector<PictureAsset> pictures;
+        for (const auto& [name, colour] : {std::pair{"red", 0xff0000U}, {"blue", 0x0000ffU}, {"broken", 0U}}) {
+            Bitmap square(20, 20);
+            std::fill(square.row(0), square.row(20), 0xff000000 | colour);
+            const std::string file = std::string(name) + ".png";
+            if (!square.savePng(folder + "/" + file))
+                throw std::runtime_error("cannot write " + file);
+            if (colour == 0)
+                std::filesystem::resize_file(folder + "/" + file, 100);
+            pictures.push_back({.name = name,
+                                .file = file,
+                                .drawn = {0, 0, 10, 10},
+                                .box = {0, 0, 10, 10},
+                                .pixelWidth = 20,
+                                .pixelHeight = 20,
+                                .opaque = true});
+        }
         Library::writeIndex(
             folder,
-            {.clips =
+            {.pictures = pictures,
+             .clips =
                  {{.name = "flash", .actions = {{1, Action::Sound, {}, "beep"}, {1, Action::Remove}}},
                   {.name = "spinner", .frameCount = 4},
                   {.name = "poses",

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "common/TemporaryFolder.h"
 #include "core/DB_Data.h"
+#include "runtime/display/Clip.h"
 #include "runtime/platform/Desktop.h"
 #include "runtime/render/Painter.h"
 #include "runtime/text/TextLayout.h"
@@ -52,6 +53,16 @@ void Rig::wait(int frames) {
         else
             myRuntime->step();
     }
+}
+
+void Rig::leave(const std::function<void()>& change) {
+    bool changed = false;
+    Clip& curtain = *Game_System::scene().add<Clip>("mcTransitionClose");
+    curtain.onFrame([&] {
+        if (curtain.onLastFrame() && !std::exchange(changed, true))
+            change();
+    });
+    until("the next scene", [&] { return changed; });
 }
 
 void Rig::send(Input input) {

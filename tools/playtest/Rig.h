@@ -40,6 +40,11 @@ public:
     void open(const std::string& target, const Arguments& args = {});
 
     void wait(int frames = 1);
+
+    /// Leaves the scene as play does: a curtain closes over it, and `change` puts up the next scene from within the
+    /// frame in which the curtain has shut, so that the next scene's first frame is drawn beneath a curtain of its own.
+    /// Runs the frames until then; `change` must run none.
+    void leave(const std::function<void()>& change);
     // Each of these takes a frame; a click two.
     void move(Point to) { send({Input::Kind::Move, to}); }
     void press(Point at) { send({Input::Kind::Press, at}); }

@@ -74,6 +74,11 @@ void DrawList::dropCovered(const Rect& screen) {
     for (std::size_t i = 0; i < myCommands.size(); i += 1 + myCommands[i].members)
         if (myCommands[i].covers(screen))
             first = i;
+    myHidden.clear();
+    for (std::size_t i = 0; i < first; ++i)
+        if (const PictureAsset* picture = myCommands[i].picture;
+            picture && std::ranges::find(myHidden, picture) == myHidden.end())
+            myHidden.push_back(picture);
     myCommands.erase(myCommands.begin(), myCommands.begin() + static_cast<long>(first));
 }
 

@@ -73,16 +73,22 @@ public:
     /// Fades all that has been added since the list had `first` commands, as one picture.
     void fade(std::size_t first, double alpha);
 
-    /// Drops all that lies beneath an opaque picture or fill that covers `screen`.
+    /// Drops all that lies beneath an opaque picture or fill that covers `screen`, and keeps its pictures aside.
     void dropCovered(const Rect& screen);
+    /// The pictures that the last dropCovered() took out: what a scene holds beneath a curtain, and will soon show.
+    const std::vector<const PictureAsset*>& hiddenPictures() const { return myHidden; }
 
     /// The rectangle outside which this list and `other` look the same.
     Rect difference(const DrawList& other) const;
 
-    void clear() { myCommands.clear(); }
+    void clear() {
+        myCommands.clear();
+        myHidden.clear();
+    }
     std::size_t size() const { return myCommands.size(); }
     const std::vector<DrawCommand>& commands() const { return myCommands; }
 
 private:
     std::vector<DrawCommand> myCommands;
+    std::vector<const PictureAsset*> myHidden; ///< leaves the pixels alone, and so is not compared
 };

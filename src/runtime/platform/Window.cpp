@@ -56,9 +56,13 @@ void Window::open(const std::string& title) {
 }
 
 void Window::show(DrawList& list) {
+    // What a curtain hides is decoded ahead once the frame is shown, so as not to slow it: the time until the next
+    // frame is the decoders'.
     const Rect changed = list.difference(myShown);
-    if (changed.empty() && !myStale)
+    if (changed.empty() && !myStale) {
+        myPainter->prefetch(list);
         return;
+    }
     if (myGpu) {
         const PixelRect all = myGpu->size();
         myGpu->beginFrame();
@@ -71,6 +75,7 @@ void Window::show(DrawList& list) {
     myStale = false;
     if (!std::exchange(myShownOnce, true))
         trace(Desktop::FIRST_FRAME);
+    myPainter->prefetch(myShown);
 }
 
 void Window::paintInSoftware(const DrawList& list, const Rect& changed) {

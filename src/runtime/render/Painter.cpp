@@ -62,6 +62,7 @@ Painter::Painter() : myPictures(PICTURE_CACHE_BYTES), myTexts(TEXT_CACHE_BYTES),
 }
 
 void Painter::paint(const DrawList& list, Canvas& canvas, const Matrix& view, const PixelRect& area) {
+    collectAhead();
     preload(list, view);
     const bool covered = list.size() > 0 && list.commands().front().covers(view.inverse().apply(area.toRect()));
     if (!covered)
@@ -80,6 +81,34 @@ Bitmap Painter::photograph(const DrawList& list, Point size, double scale) {
     return photo;
 }
 
+void Painter::prefetch(const DrawList& list) {
+    collectAhead();
+    const std::vector<const PictureAsset*>& hidden = list.hiddenPictures();
+    // Each is decoded ahead once for as long as it stays hidden, even if the cache has to let it go meanwhile.
+    std::erase_if(myStartedAhead, [&](const auto* asset) { return std::ranges::find(hidden, asset) == hidden.end(); });
+    std::vector<const PictureAsset*> wanted;
+    for (const PictureAsset* asset : hidden) {
+        bool cached = std::ranges::find(myStartedAhead, asset) != myStartedAhead.end();
+        for (int halvings = 0; halvings <= MAX_HALVINGS && !cached; ++halvings)
+            cached = myPictures.has(keyOf(*asset, halvings));
+        if (!cached)
+            wanted.push_back(asset);
+    }
+    myStartedAhead.insert(myStartedAhead.end(), wanted.begin(), wanted.end());
+    myAhead.start(std::move(wanted));
+}
+
+void Painter::collectAhead() {
+    myAhead.collect([this](const PictureAsset& asset, Bitmap bitmap) {
+        if (const BitmapCache::Key key = keyOf(asset, 0); !myPictures.has(key))
+            myPictures.get(key, [&] { return std::move(bitmap); });
+    });
+}
+
+Bitmap Painter::decode(const PictureAsset& asset) {
+    return myAhead.has(asset) ? myAhead.take(asset) : load(asset);
+}
+
 void Painter::preload(const DrawList& list, const Matrix& view) {
     std::vector<const PictureAsset*> wanted;
     for (const DrawCommand& command : list.commands()) {
@@ -91,12 +120,18 @@ void Painter::preload(const DrawList& list, const Matrix& view) {
     if (wanted.size() < 2)
         return;
 
-    std::ranges::sort(wanted, std::greater(), [](const auto* asset) { return asset->pixelWidth * asset->pixelHeight; });
-    std::vector<std::optional<Bitmap>> loaded(wanted.size());
+    // Those being decoded ahead are waited for after the rest, which meanwhile take the other cores.
+    const auto ahead =
+        std::stable_partition(wanted.begin(), wanted.end(), [&](const auto* asset) { return !myAhead.has(*asset); });
+    std::ranges::sort(wanted.begin(), ahead, std::greater(),
+                      [](const auto* asset) { return asset->pixelWidth * asset->pixelHeight; });
+    const auto fresh = static_cast<std::size_t>(ahead - wanted.begin());
+    std::vector<std::optional<Bitmap>> loaded(fresh);
     inParallel(
-        wanted.size(), [&](std::size_t i) { loaded[i] = load(*wanted[i]); }, MAX_LOADERS);
+        fresh, [&](std::size_t i) { loaded[i] = load(*wanted[i]); }, MAX_LOADERS);
     for (std::size_t i = 0; i < wanted.size(); ++i)
-        myPictures.get(keyOf(*wanted[i], 0), [&] { return std::move(*loaded[i]); });
+        myPictures.get(keyOf(*wanted[i], 0),
+                       [&] { return i < fresh ? std::move(*loaded[i]) : myAhead.take(*wanted[i]); });
 }
 
 void Painter::paint(std::span<const DrawCommand> commands, const Frame& frame) {
@@ -149,5 +184,5 @@ void Painter::paintText(const DrawCommand& command, const Frame& frame, const Pi
 
 const Bitmap& Painter::picture(const PictureAsset& asset, int halvings) {
     return myPictures.get(keyOf(asset, halvings),
-                          [&] { return halvings == 0 ? load(asset) : picture(asset, halvings - 1).halved(); });
+                          [&] { return halvings == 0 ? decode(asset) : picture(asset, halvings - 1).halved(); });
 }

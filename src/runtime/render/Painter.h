@@ -2,6 +2,7 @@
 
 #include "runtime/render/BitmapCache.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/render/DecodingAhead.h"
 #include "runtime/render/TextRasteriser.h"
 
 #include <span>
@@ -16,6 +17,12 @@ public:
 
     /// `view` goes from the list's coordinates to the canvas's. Only `area` is touched, and all of it is painted.
     void paint(const DrawList& list, Canvas& canvas, const Matrix& view, const PixelRect& area);
+
+    /// Begins to decode, on threads of their own, the pictures that the list holds beneath a curtain, so that they are
+    /// ready when it opens. Called for every frame, drawn or not; it leaves what paint() shows as it was.
+    void prefetch(const DrawList& list);
+    /// Whether pictures are still being decoded ahead.
+    bool decodingAhead() const { return myAhead.busy(); }
 
     /// The list on black, as a picture of `size` logical pixels at `scale`.
     Bitmap photograph(const DrawList& list, Point size, double scale);
@@ -33,10 +40,16 @@ private:
     void paint(const DrawCommand& command, const Frame& frame, const PixelRect& clip);
     void paintText(const DrawCommand& command, const Frame& frame, const PixelRect& clip);
     const Bitmap& picture(const PictureAsset& asset, int halvings);
+    /// Decodes a picture at its full size, or takes it from what was decoded ahead.
+    Bitmap decode(const PictureAsset& asset);
+    /// Puts what was decoded ahead and is done into the cache.
+    void collectAhead();
 
     BitmapCache myPictures;
     BitmapCache myTexts;
     TextRasteriser myTextRasteriser;
     Bitmap myFill{1, 1};
     Bitmap myStroke;
+    std::vector<const PictureAsset*> myStartedAhead; ///< of the pictures that are hidden now
+    DecodingAhead myAhead;                           ///< last, so that its threads are done before the rest goes
 };

@@ -49,7 +49,7 @@ const Opener fighters("fighters HP POWER SPEED [SPELL...]", [](Rig&, const Argum
 const BusyMoment melee("battle", [](Rig& rig) {
     rig.open("newgame");
     rig.open("fighters", {"900", "5", "30", std::to_string(DB_Spells::FIREALL2)});
-    rig.open("battle", {"0", "5", "6", "10", "11", "12"});
+    rig.leave([&] { rig.open("battle", {"0", "5", "6", "10", "11", "12"}); });
     for (int turn = 0; turn < 4; ++turn) {
         rig.until("Attack");
         rig.click("Skill");

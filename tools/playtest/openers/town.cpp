@@ -47,7 +47,11 @@ const TableAssets towns("towns", [] {
 const BusyMoment inn("town", [](Rig& rig) {
     rig.open("newgame");
     party().setGold(1000);
-    rig.open("town", {std::to_string(DB_Map::PORTTOWN)});
+    rig.leave([] {
+        party().setCurrMap(DB_Map::PORTTOWN);
+        Game_System::sceneChange(*make<Scene_Town>(DB_Map::PORTTOWN));
+    });
+    rig.wait(Clip::frameCountOf("mcTransitionOpen"));
     rig.click("Inn");
     rig.click("YES");
     rig.wait(Clip::frameCountOf("mcInnAnim"));

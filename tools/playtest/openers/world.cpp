@@ -107,7 +107,7 @@ const BusyMoment travel("map", [](Rig& rig) {
     constexpr Point LEFT_ARROW = {304, 224};
     rig.open("newgame");
     openAllNodes();
-    openMap(DB_Map::CH1_FOREST1);
+    rig.leave([] { openMap(DB_Map::CH1_FOREST1); });
     for (int trip = 0; trip < 3; ++trip) {
         rig.until("ENTER");
         rig.wait(FRAMES_PER_SECOND);
@@ -119,7 +119,7 @@ const BusyMoment travel("map", [](Rig& rig) {
 const BusyMoment rooms("dungeon", [](Rig& rig) {
     rig.open("newgame");
     for (const int node : {DB_Map::CH1_FOREST1, DB_Map::CH1_CAVE1, DB_Map::CH4_LAVA1, DB_Map::CH1_PLAINS1}) {
-        openDungeon(node, 1);
+        rig.leave([node] { openDungeon(node, 1); });
         Explorer(rig).walkTo(Explorer::Goal::EndDoor);
     }
 });

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -43,6 +44,10 @@ void report(const std::string& name, double figure, const char* unit) {
     std::fflush(stdout);
 }
 
+fs::path playtestProgram() {
+    return fs::read_symlink("/proc/self/exe");
+}
+
 /// A window at 1600 by 896 without a GPU: the game's display is painted in it just where it has changed.
 class SoftwareWindow {
 public:
@@ -57,13 +62,16 @@ public:
         return myNext.difference(myShown);
     }
 
-    /// Paints what draw() found changed, and shows it.
+    /// Paints what draw() found changed, and shows it; then, as the game's window does, starts on what it hides.
     void paint(const Rect& changed) {
         const PixelRect area = PixelRect::inside(VIEW.apply(changed)).grown(Painter::BLEED).intersected(WINDOW);
         if (!changed.empty())
             myPainter.paint(myNext, myCanvas, VIEW, area);
+        myPainter.prefetch(myNext);
         std::swap(myShown, myNext);
     }
+
+    bool decodingAhead() const { return myPainter.decodingAhead(); }
 
 private:
     static inline const Matrix VIEW = Matrix::scaling(WINDOW_SCALE, WINDOW_SCALE);
@@ -75,6 +83,12 @@ private:
     DrawList myNext;
 };
 
+constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
+
+const std::string OWN_WORK = ": own work in a frame, 99th percentile";
+const std::string MEDIAN_FRAME = ": frame with software drawing, median";
+const std::string LONGEST_FRAME = ": longest frame, with loading and software drawing";
+
 /// Plays a busy moment as a window without a GPU would, starting with no picture loaded.
 void measure(Rig& rig, const std::string& name, const std::function<void(Rig&)>& play) {
     rig.restart();
@@ -83,19 +97,54 @@ void measure(Rig& rig, const std::string& name, const std::function<void(Rig&)>&
     std::vector<double> wholeFrames;
 
     rig.aroundFrame = [&](const auto& runFrame) {
+        const auto started = Clock::now();
         Rect changed;
         ownWork.push_back(millisecondsOf([&] {
             runFrame();
             changed = window.draw(rig.runtime());
         }));
         wholeFrames.push_back(ownWork.back() + millisecondsOf([&] { window.paint(changed); }));
+        // The game waits out the rest of a frame before the next, and pictures decoded ahead make use of that time.
+        // So does the bench while they are at it, and only then, so as to take no longer than it must.
+        if (window.decodingAhead())
+            std::this_thread::sleep_until(started + FRAME);
     };
     play(rig);
     rig.aroundFrame = nullptr;
 
-    report(name + ": own work in a frame, 99th percentile", percentile(ownWork, 0.99), "ms");
-    report(name + ": frame with software drawing, median", percentile(wholeFrames, 0.5), "ms");
-    report(name + ": longest frame, with loading and software drawing", percentile(wholeFrames, 1), "ms");
+    report(name + OWN_WORK, percentile(ownWork, 0.99), "ms");
+    report(name + MEDIAN_FRAME, percentile(wholeFrames, 0.5), "ms");
+    report(name + LONGEST_FRAME, percentile(wholeFrames, 1), "ms");
+}
+
+/// Measures a busy moment in `runs` fresh processes, each starting with nothing loaded, and gives the worst of their
+/// own work and longest frames, and the median of their medians.
+void measureRuns(Rig& rig, const std::string& name, int runs) {
+    std::vector<double> ownWork;
+    std::vector<double> medians;
+    std::vector<double> longest;
+    for (int run = 0; run < runs; ++run) {
+        Process once(playtestProgram(), {"--seed", std::to_string(rig.settings().seed), "bench", "--runs", "1", name},
+                     {}, Process::Heard::Output);
+        if (once.finish() != 0)
+            throw PlaytestFailure("the busy moment " + name + " failed: " + once.heard());
+        std::istringstream lines(once.heard());
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t tab = line.find('\t');
+            const std::string figureName = line.substr(0, tab);
+            const double figure = std::strtod(line.c_str() + tab + 1, nullptr);
+            if (figureName == name + OWN_WORK)
+                ownWork.push_back(figure);
+            else if (figureName == name + MEDIAN_FRAME)
+                medians.push_back(figure);
+            else if (figureName == name + LONGEST_FRAME)
+                longest.push_back(figure);
+        }
+    }
+    const std::string over = ", the worst of " + std::to_string(runs) + " runs";
+    report(name + OWN_WORK + over, percentile(ownWork, 1), "ms");
+    report(name + MEDIAN_FRAME + " of " + std::to_string(runs) + " runs", percentile(medians, 0.5), "ms");
+    report(name + LONGEST_FRAME + over, percentile(longest, 1), "ms");
 }
 
 // The real program, started as a player would on a display, beside playtest.
@@ -106,10 +155,6 @@ constexpr double PATIENCE_SECONDS = 60;
 constexpr Seconds TITLE_SETTLES{10};
 constexpr Seconds FOCUS_SETTLES{1};
 constexpr Seconds PROCESSOR_SPAN{6};
-
-fs::path playtestProgram() {
-    return fs::read_symlink("/proc/self/exe");
-}
 
 fs::path gameProgram() {
     return playtestProgram().parent_path() / App::PROGRAM;
@@ -276,16 +321,28 @@ const Figure story("story", measureStory);
 const Figure storyMemory("story-memory", measureStoryMemory);
 const Figure size("size", measureSize);
 
-const Verb bench("bench [MOMENT or FIGURE...]", [](Rig& rig, const Arguments& args) {
+constexpr int RUNS = 5;
+
+const Verb bench("bench [--runs N] [MOMENT or FIGURE...]", [](Rig& rig, const Arguments& given) {
+    Arguments args = given;
+    const int runs = Arguments{args.takeOption("runs", std::to_string(RUNS))}.number(0);
+    if (runs < 1)
+        throw PlaytestFailure("--runs takes a number from 1 on");
+    const auto moment = [&](const std::string& name) {
+        if (runs == 1)
+            measure(rig, name, BusyMoment::named(name));
+        else
+            measureRuns(rig, name, runs);
+    };
     for (const std::string& name : args)
         if (Figure::all().contains(name))
             Figure::named(name)(rig);
         else
-            measure(rig, name, BusyMoment::named(name));
+            moment(name);
     if (!args.empty())
         return;
-    for (const auto& [name, moment] : BusyMoment::all())
-        measure(rig, name, moment.run);
+    for (const auto& [name, entry] : BusyMoment::all())
+        moment(name);
     for (const char* name : {"start", "window", "story", "size"})
         Figure::named(name)(rig);
 });
