@@ -64,7 +64,6 @@ void Window_Arena::runCat(int category) {
 void Window_Arena::runShow(int index) {
     if (index == Window_Selection_Arena::LOCKED)
         return;
-    wSP->selectValue(index);
     displayDetails(objArr.at(index));
 }
 

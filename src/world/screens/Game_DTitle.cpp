@@ -4,8 +4,6 @@
 #include "runtime/display/Stage.h"
 #include "ui/Window_Text.h"
 
-#include <algorithm>
-
 namespace {
 constexpr Rect NAME = {192, 224, 512, 64};
 constexpr double RISE = 42;
@@ -14,26 +12,17 @@ constexpr double LINE_DROP = 4;
 constexpr double RISE_SECONDS = 2;
 constexpr double LINE_SECONDS = 1;
 constexpr double FADE_SECONDS = 1;
-/// How far the whole banner moves to keep clear of the hero.
-constexpr double ASIDE = 128;
 } // namespace
 
-Game_DTitle::Game_DTitle(std::string_view name, const Rect& hero) {
+Game_DTitle::Game_DTitle(std::string_view name) {
     takesPointer = false;
     const auto line = add<Picture>("sprDungeonLabelLine", Stage::SCREEN.width, NAME.y);
     const auto aboveLine = add<Node>();
     aboveLine->mask = Rect{0, 0, Stage::SCREEN.width, NAME.y + LINE_DROP};
-    text = aboveLine->add<Window_Text>(name, NAME, Window_Text::QUADRIGHT);
-    if (nameArea().intersects(hero))
-        y = hero.centre().y < nameArea().centre().y ? ASIDE : -ASIDE;
+    const auto text = aboveLine->add<Window_Text>(name, NAME, Window_Text::QUADRIGHT);
 
     tween(*line, &Node::x, Stage::SCREEN.width, 0, LINE_SECONDS);
     tween(*text, &Node::y, NAME.y, NAME.y - RISE, RISE_SECONDS, Ease::StrongOut).then([this] {
         tween(*this, &Node::alpha, 1, 0, FADE_SECONDS, Ease::StrongIn).then([this] { retire(); });
     });
-}
-
-Rect Game_DTitle::nameArea() const {
-    const double width = std::min(text->textWidth(), NAME.width);
-    return {NAME.right() - width, y + NAME.y - RISE, width, NAME.height + RISE};
 }

@@ -24,6 +24,8 @@ constexpr double NAME_SLIDE_STEP = 4;
 constexpr double NAME_SLIDE_LIMIT = LABEL.width + Window_Button::HEIGHT;
 /// A name above its place may come down this far, to the square's top, to clear an arrow just above it.
 constexpr double NAME_DROP_LIMIT = -LABEL.y - LABEL.height;
+/// Two names on one line keep this far apart, so that they never read as one.
+constexpr double NAME_GAP = 8;
 /// By the node's type.
 constexpr std::string_view nodeArt[] = {"mcNodeDungeon", "mcNodeTown", "mcNodeMiniGame"};
 
@@ -37,6 +39,10 @@ Rect inkAt(const Window_Text& name, double top, double shift = 0) {
     const double inkWidth = name.textWidth();
     const Point corner = name.parent()->localToGlobal({LABEL.x + shift + (LABEL.width - inkWidth) / 2, top});
     return Rect{corner.x, corner.y, inkWidth, LABEL.height};
+}
+
+Rect spaced(const Rect& ink) {
+    return {ink.x - NAME_GAP, ink.y, ink.width + 2 * NAME_GAP, ink.height};
 }
 
 bool isCovered(const Rect& ink, std::span<const Rect> areas) {
@@ -110,7 +116,7 @@ void Map_View::keepNamesClearOf(std::span<const Rect> onScreen) {
     // A name that goes below its place must not land on the name of the place beneath.
     std::vector<Rect> namesAbove;
     for (const Ref<Window_Text>& name : myNames)
-        namesAbove.push_back(inkAt(*name, LABEL.y));
+        namesAbove.push_back(spaced(inkAt(*name, LABEL.y)));
     for (const Ref<Window_Text>& name : myNames) {
         const Rect below = inkAt(*name, LABEL_BELOW);
         const bool isBelowClear =
@@ -152,7 +158,7 @@ void Map_View::slideClear(Window_Text& name, std::span<const Rect> onScreen) con
         if (other.get() == &name)
             continue;
         others.push_back(other->parent()->children().front()->boundsIn(stage()));
-        others.push_back(inkAt(*other, other->y, other->x - LABEL.x));
+        others.push_back(spaced(inkAt(*other, other->y, other->x - LABEL.x)));
     }
     for (double shift = NAME_SLIDE_STEP; shift <= NAME_SLIDE_LIMIT; shift += NAME_SLIDE_STEP) {
         for (const double top : {LABEL.y, LABEL_BELOW}) {

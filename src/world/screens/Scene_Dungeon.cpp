@@ -22,8 +22,6 @@ constexpr Point MINIMAP = {656, 0};
 constexpr Rect NAME = {256, 4, 400, 14};
 /// From the hero to the first of the things that he has found.
 constexpr Point ITEM_OFFSET = {-96, -32};
-/// How far the hero's figure reaches past his box: to each side, and above it.
-constexpr Point HERO_FIGURE = {16, 64};
 
 } // namespace
 
@@ -79,11 +77,7 @@ void Scene_Dungeon::playMusic() const {
 }
 
 void Scene_Dungeon::showTitle() {
-    const Game_DHero& hero = getHero();
-    const Point feet = roomToScreen({static_cast<double>(hero.getSLeft()), static_cast<double>(hero.getSTop())});
-    const Rect figure = {feet.x - HERO_FIGURE.x, feet.y - HERO_FIGURE.y, hero.getWidth() + 2 * HERO_FIGURE.x,
-                         hero.getHeight() + HERO_FIGURE.y};
-    layerInterface->add<Game_DTitle>(myExploration.getDungeon().getDungeonName(), figure);
+    layerInterface->add<Game_DTitle>(myExploration.getDungeon().getDungeonName());
 }
 
 void Scene_Dungeon::onRoom() {

@@ -6,7 +6,6 @@
 #include "support/OnScreen.h"
 #include "units/SpellIds.h"
 #include "world/Camera.h"
-#include "world/screens/Game_DTitle.h"
 
 namespace {
 
@@ -63,18 +62,6 @@ TEST_F(Dungeon, AnyReleaseEndsTheHold) {
         EXPECT_FALSE(walk.isPointerHeld());
         rig.press({300, 220});
         rig.release();
-    }
-}
-
-TEST_F(Dungeon, TheDungeonsNameLeavesTheHeroInSight) {
-    // The party comes in by the right-hand door of some of these, and by other doors in the rest.
-    for (const int node : {CH1_FOREST1, CH1_FOREST2, CH1_CAVE1, CH1_BEACH1, CH1_RIVER1, CH2_VALLEY1, CH3_CAVE1}) {
-        const Game_DHero& hero = enter({node}).getHero();
-        const double middle = hero.getSLeft() + hero.getWidth() / 2.0;
-        const Point head = dungeon->roomToScreen({middle, hero.getSTop() - 40.0});
-        const Point feet = dungeon->roomToScreen({middle, static_cast<double>(hero.getSBottom())});
-        const Rect name = rig.require<Game_DTitle>("the name").nameArea();
-        EXPECT_FALSE(name.contains(head) || name.contains(feet)) << node;
     }
 }
 

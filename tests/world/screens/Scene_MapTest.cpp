@@ -104,6 +104,30 @@ TEST_F(WorldMap, NoArrowHidesTheNameOfAPlace) {
     }
 }
 
+TEST_F(WorldMap, TwoNamesOnOneLineNeverRunTogether) {
+    // Beside each of these one name makes way for a button and comes to rest on the line of another.
+    party().completeQuest(DB_Events::MQ6_OP1);
+    party().setMapNodes(std::vector<bool>(DB_Map::NUM_NODES, true));
+    const auto isPlaceName = [](const std::string& text) {
+        return std::ranges::any_of(DB_Map::createNodes(), [&text](const auto& place) { return place.label == text; });
+    };
+    for (const int node : {OP3, DESERTTOWN, CH1_FOREST1}) {
+        show(node);
+        std::vector<Rect> names;
+        for (const auto& [text, box, overflows] : rig.texts())
+            if (isPlaceName(text))
+                names.push_back(box);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                const Rect& a = names[i];
+                const Rect& b = names[j];
+                if (std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y) <= 2)
+                    continue;
+                EXPECT_GE(std::max(a.x, b.x) - std::min(a.right(), b.right()), 2) << "beside " << node;
+            }
+    }
+}
+
 TEST_F(WorldMap, MarkersShowQuestsAndJobs) {
     party().openMapNode(SMALLTOWN);
     for (int quest = DB_Events::MQ1_INTRO; quest <= DB_Events::MQ1_BRIDGE; ++quest)
