@@ -3,6 +3,7 @@
 #include "core/DB_Achievements.h"
 #include "core/Game_System.h"
 #include "runtime/display/Picture.h"
+#include "runtime/display/Shape.h"
 #include "ui/Window_Object_Button.h"
 #include "ui/Window_Pager.h"
 #include "ui/Window_Selection.h"
@@ -46,6 +47,8 @@ void Window_Achievements::setupButtons() {
         row->isAchievement();
         if (reached)
             row->achieve();
+        // Without its skin only the icon would take a click; the whole row does, as any button.
+        row->add<Shape>(Rect{0, 0, static_cast<double>(row->getButtonWidth()), Window_Button::HEIGHT}, 0, 0);
         wList->createButtonWidth(*row, id, Window_Selection::NO_KEY, true, COLUMN_WIDTH);
     }
 }
