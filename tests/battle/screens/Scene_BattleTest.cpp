@@ -280,3 +280,15 @@ TEST_F(BattleScene, TheQuestBossIsNamedOnItsBarAndOverTheSpoils) {
     EXPECT_NEAR(line->box.x, 160, 2);
     EXPECT_NEAR(line->box.y, 32, 2);
 }
+
+TEST_F(BattleScene, ASilencedHeroReadsOfSkillsButCannotOpenThem) {
+    hero(0).addStatusEffect(Status::SILENCE, -1);
+    fight({SLIME1});
+    const Point skill = rig.findText("Skill")->box.centre();
+    rig.move(skill);
+    EXPECT_TRUE(rig.shows("Skill: Choose a skill to cast."));
+    rig.click(skill);
+    EXPECT_EQ(std::ranges::count(Mixer::get().playing(), "Sound_Click"), 0);
+    EXPECT_FALSE(rig.shows("Cancel"));
+    EXPECT_TRUE(rig.shows("Skip"));
+}
