@@ -19,11 +19,11 @@ constexpr double GAP = 12;
 Window_Battle_Boss::Window_Battle_Boss(Game_Enemy& boss)
     : mcBossHP(add<Clip>("mcBarBossHP", BAR.x, BAR.y)),
       txtBossHP(add<Window_Text>("", NUMBER.x, NUMBER.y, Window_Text::DOUBLE)),
-      txtName(add<Window_Text>(boss.getUnitName(), BAR.x, NAME_Y, mcBossHP->width() - NAME_INSET, NAME_HEIGHT)),
+      txtName(add<Window_Text>(boss.getUnitName(), BAR.x, NAME_Y, mcBossHP->width() - NAME_INSET, NAME_HEIGHT,
+                               Window_Text::DOUBLERIGHT)),
       mcBossHeart(add<Clip>("mcStatusEnemyNext", HEART.x, HEART.y)) {
     takesPointer = false;
     assignBoss(boss);
-    txtName->setFormat(Window_Text::DOUBLERIGHT);
     // A long name would run into the HP number.
     txtName->shrinkToFit(BAR.x + mcBossHP->width() - NAME_INSET - NUMBER.x - txtBossHP->textWidth() - GAP);
 }

@@ -5,6 +5,7 @@
 #include "minigames/pet/screens/Game_Pet_Effect.h"
 #include "runtime/audio/Mixer.h"
 #include "support/OnScreen.h"
+#include "town/DB_Events.h"
 #include "ui/Screens.h"
 #include "units/DB_Items.h"
 #include "units/DB_Spells.h"
@@ -258,4 +259,36 @@ TEST_F(BattleScene, ARevivedFighterWithoutADeathPoseIsShownAgain) {
     rig.wait(130);
     ASSERT_FALSE(hero(1).isDead());
     EXPECT_TRUE(isShown(hero(1)));
+}
+
+TEST_F(BattleScene, TheQuestBossIsNamedOnItsBarAndOverTheSpoils) {
+    party().setMainQuest(DB_Events::MQ1_FOREST1);
+    fight({BEHEMOTHKING});
+    const std::string name = enemy().getUnitName();
+    // The name stands at the bar's right end, clear of the HP number at its left.
+    const auto shownName = rig.findText(name);
+    const auto number = rig.findText(std::to_string(enemy().getHP()));
+    ASSERT_TRUE(shownName && number);
+    EXPECT_GT(shownName->box.x, number->box.right());
+    EXPECT_NEAR(shownName->box.y, number->box.y, 2);
+
+    rig.click("Attack");
+    clickOn(enemy());
+    rig.until("ITEMS RECEIVED:");
+    const auto line = rig.findText("BOSS DEFEATED: " + name);
+    ASSERT_TRUE(line);
+    EXPECT_NEAR(line->box.x, 160, 2);
+    EXPECT_NEAR(line->box.y, 32, 2);
+}
+
+TEST_F(BattleScene, ASilencedHeroReadsOfSkillsButCannotOpenThem) {
+    hero(0).addStatusEffect(Status::SILENCE, -1);
+    fight({SLIME1});
+    const Point skill = rig.findText("Skill")->box.centre();
+    rig.move(skill);
+    EXPECT_TRUE(rig.shows("Skill: Choose a skill to cast."));
+    rig.click(skill);
+    EXPECT_EQ(std::ranges::count(Mixer::get().playing(), "Sound_Click"), 0);
+    EXPECT_FALSE(rig.shows("Cancel"));
+    EXPECT_TRUE(rig.shows("Skip"));
 }
