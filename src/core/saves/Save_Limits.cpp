@@ -62,10 +62,10 @@ Save_Limits::Stats bare(int heroID) {
 Save_Limits::Stats computeLowest(int heroID) {
     Save_Limits::Stats base = bare(heroID);
     if (Save_Keys::isGuest(heroID))
-        for (int guest = 0; guest < ID_BOUND / 100; ++guest)
-            if (Save_Keys::isGuest(guest) && DB_Hero::exists(guest)) {
-                const Save_Limits::Stats other = bare(guest);
-                std::ranges::transform(base, other, base.begin(), [](int a, int b) { return std::min(a, b); });
+        for (int other = 0; other < ID_BOUND / 100; ++other)
+            if (DB_Hero::exists(other)) {
+                const Save_Limits::Stats stats = bare(other);
+                std::ranges::transform(base, stats, base.begin(), [](int a, int b) { return std::min(a, b); });
             }
     static const Save_Limits::Stats weapon = worstPiece(DB_Weapons::exists, DB_Weapons::getWeapon);
     static const Save_Limits::Stats armour = worstPiece(DB_Armors::exists, DB_Armors::getArmor);

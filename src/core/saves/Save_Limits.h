@@ -35,8 +35,9 @@ using Stats = std::array<int, NUM_STATS>;
 
 Stats statsOf(const Game_Hero& hero);
 /// The lowest that each stat of the hero can fall to: the lowest of its table, with the worst that a weapon and three
-/// armour pieces take away. Talents and permanent gains only add. Guests share one row of stats in a save, so a
-/// guest's lowest is that of any guest.
+/// armour pieces take away. Talents and permanent gains only add. Guests share one row of stats in a save, and the
+/// developer's chapter presets give whoever stands at a place the stats of the hero who belongs there, so a guest's
+/// lowest is that of any hero.
 Stats lowest(int heroID);
 
 } // namespace Save_Limits
