@@ -1,5 +1,7 @@
 #include "common/TemporaryFolder.h"
 #include "core/saves/Save_Slot.h"
+#include "core/screens/Window_Menu_Save.h"
+#include "playtest/Rig.h"
 #include "runtime/platform/FileStore.h"
 #include "support/FreshGame.h"
 #include "units/ArmorIds.h"
@@ -97,19 +99,33 @@ TEST_F(SaveFiles, ASlotOfAMillionHeroesIsRefusedAtOnceAndInLittleMemory) {
     }
 }
 
-TEST_F(SaveFiles, AFolderThatMayBeWrittenButNotReadStillSaves) {
+namespace {
+
+/// Leaves the folder to a user other than root, for whom a folder that may be written but not read is so.
+void becomeNobodyIn(const std::string& folder) {
+    constexpr uid_t NOBODY = 65534;
+    if (geteuid() == 0 && (chown(folder.c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
+        std::_Exit(2);
+    chmod(folder.c_str(), 0300);
+}
+
+} // namespace
+
+TEST(SaveWindow, InAFolderThatMayBeWrittenButNotReadSaysTheSaveIsComplete) {
     const TemporaryFolder folder;
     const auto save = [&folder] {
-        constexpr uid_t NOBODY = 65534;
-        if (geteuid() == 0 &&
-            (chown(folder.path().c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
-            std::_Exit(2);
-        chmod(folder.path().c_str(), 0300);
-        FileStore disk(folder.path());
-        const Injected<Store> onDisk(disk);
-        std::_Exit(Game_System::saveData(2) && Save_Slot(2).getState() == Save_Slot::State::Good ? 0 : 1);
+        becomeNobodyIn(folder.path());
+        Rig rig({.saves = folder.path()});
+        DB_Data::runInit();
+        const Ref<Node> scene = make<Node>();
+        Game_System::sceneChange(*scene);
+        scene->add<Window_Menu_Save>();
+        rig.click("[SAVE FILE 1]");
+        rig.click("YES");
+        std::_Exit(rig.shows("SAVE COMPLETE!") && Save_Slot(2).getState() == Save_Slot::State::Good ? 0 : 1);
     };
     EXPECT_EXIT(save(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "KZ4Save1.json"));
 }
 
 /// Every save that the story leaves, of every chapter, is a good one. The story test names the folder.
