@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -74,6 +75,54 @@ Save_Limits::Stats computeLowest(int heroID) {
     return base;
 }
 
+/// What the pieces of a kind add to each of a hero's resistances or guards, at the least and at the most, at any level
+/// they can have; none adds nothing.
+template <class Resists>
+std::pair<Resists, Resists> guardSpan(bool (*exists)(int), Game_Equipment (*get)(int, int),
+                                      const std::optional<Resists>& (Game_Equipment::*guards)() const) {
+    std::pair<Resists, Resists> span{};
+    for (int id = 0; id < ID_BOUND; ++id) {
+        if (!exists(id))
+            continue;
+        const int top = get(id, 1).getMaxLevel();
+        for (int level = 0; level <= top; ++level) {
+            const Game_Equipment piece = get(id, level);
+            if (const std::optional<Resists>& guard = (piece.*guards)())
+                for (std::size_t i = 0; i < guard->size(); ++i) {
+                    span.first[i] = std::min(span.first[i], (*guard)[i]);
+                    span.second[i] = std::max(span.second[i], (*guard)[i]);
+                }
+        }
+    }
+    return span;
+}
+
+/// A hero's resistances or guards from the table, without its weapon's, give or take what a weapon and three armour
+/// pieces can add.
+template <class Resists>
+std::pair<Resists, Resists> resistSpan(int heroID, const Resists& (Game_Unit::*resists)() const,
+                                       const std::optional<Resists>& (Game_Equipment::*guards)() const) {
+    const Game_Hero hero = DB_Hero::getHero(heroID);
+    Resists bare = (hero.*resists)();
+    for (int slot = 0; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot) {
+        const Game_Equipment piece = DB_Object::getEquip(hero.getWorn(slot));
+        if (const std::optional<Resists>& worn = (piece.*guards)())
+            for (std::size_t i = 0; i < bare.size(); ++i)
+                bare[i] -= (*worn)[i];
+    }
+    const auto weapon = guardSpan<Resists>(DB_Weapons::exists, DB_Weapons::getWeapon, guards);
+    const auto armour = guardSpan<Resists>(DB_Armors::exists, DB_Armors::getArmor, guards);
+    std::pair<Resists, Resists> span = {bare, bare};
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        span.first[i] += weapon.first[i] + Game_Hero::NUM_ARMOR_SLOTS * armour.first[i];
+        span.second[i] += weapon.second[i] + Game_Hero::NUM_ARMOR_SLOTS * armour.second[i];
+    }
+    return span;
+}
+
+template <class Resists>
+using Spans = std::array<std::optional<std::pair<Resists, Resists>>, ID_BOUND / 100>;
+
 } // namespace
 
 namespace Save_Limits {
@@ -119,6 +168,22 @@ std::size_t lentStatuses() {
 
 Stats statsOf(const Game_Hero& hero) {
     return {hero.getMAXHP(), hero.getMAXMP(), hero.getAttack(), hero.getMagic(), hero.getSpeed()};
+}
+
+std::pair<DB_StatusEffects::Resists, DB_StatusEffects::Resists> statusResists(int heroID) {
+    static Spans<DB_StatusEffects::Resists> known;
+    auto& found = known.at(static_cast<std::size_t>(heroID));
+    if (!found)
+        found = resistSpan(heroID, &Game_Unit::getStatusResists, &Game_Equipment::getGuardStatus);
+    return *found;
+}
+
+std::pair<DB_Element::Resists, DB_Element::Resists> elementResists(int heroID) {
+    static Spans<DB_Element::Resists> known;
+    auto& found = known.at(static_cast<std::size_t>(heroID));
+    if (!found)
+        found = resistSpan(heroID, &Game_Unit::getElementResists, &Game_Equipment::getGuardElement);
+    return *found;
 }
 
 Stats lowest(int heroID) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 /// How far each number and list of a slot can go in play, from the tables. A slot beyond them is damaged.
 namespace Save_Limits {
@@ -15,9 +16,6 @@ constexpr int MOST_LEVEL = 9999;
 /// Enemies drop permanent gains without end, so play itself sets no highest stat. This one is far beyond any that a
 /// hero reaches, and small enough that the battle's formulas cannot overflow.
 constexpr int MOST_STAT = 1'000'000;
-/// Gems and armour move a resistance or a guard by a few hundred at most, and a hit on a guard far beyond this would
-/// overflow.
-constexpr double MOST_GUARD = 1000;
 
 // How many rows a table has, and so how long a list of distinct ids from it can be.
 std::size_t heroes();
@@ -39,5 +37,10 @@ Stats statsOf(const Game_Hero& hero);
 /// developer's chapter presets give whoever stands at a place the stats of the hero who belongs there, so a guest's
 /// lowest is that of any hero.
 Stats lowest(int heroID);
+
+/// The lowest and the highest that each of the hero's resistances to an ailment, and each of its guards against an
+/// element, can reach: the table's, with the least and the most that a weapon and three armour pieces add.
+std::pair<DB_StatusEffects::Resists, DB_StatusEffects::Resists> statusResists(int heroID);
+std::pair<DB_Element::Resists, DB_Element::Resists> elementResists(int heroID);
 
 } // namespace Save_Limits

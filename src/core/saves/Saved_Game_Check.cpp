@@ -78,8 +78,13 @@ bool isQuestOrNone(int id) {
     return id == DB_Events::NO_QUEST || DB_Events::isQuest(id);
 }
 
-bool isGuard(double percent) {
-    return std::abs(percent) <= Save_Limits::MOST_GUARD;
+/// Sums of a few guards, which may differ from the same sum taken in another order in the last place.
+constexpr double ROUNDING = 1e-6;
+
+template <class Resists>
+void checkResists(const Resists& resists, const std::pair<Resists, Resists>& span, std::string_view what) {
+    for (std::size_t i = 0; i < resists.size(); ++i)
+        Damaged_Save::unless(resists[i] >= span.first[i] - ROUNDING && resists[i] <= span.second[i] + ROUNDING, what);
 }
 
 void checkStats(const Game_Hero& hero) {
@@ -99,8 +104,8 @@ void checkHero(const Game_Hero& hero) {
     Damaged_Save::unless(within(1, Game_Hero::NUM_ARMOR_SLOTS)(hero.getArmorFlag()), "a hero's armour slots");
     Damaged_Save::unless(within(0, MAX_LIMIT)(hero.getLimit()), "a hero's ultimate");
     checkStats(hero);
-    checkEach(hero.getElementResists(), isGuard, "a hero's element guards");
-    checkEach(hero.getStatusResists(), isGuard, "a hero's status resistances");
+    checkResists(hero.getElementResists(), Save_Limits::elementResists(hero.getHeroID()), "a hero's element guards");
+    checkResists(hero.getStatusResists(), Save_Limits::statusResists(hero.getHeroID()), "a hero's resistances");
     checkIds(hero.getSpells(), DB_Spells::exists, "a hero's spells");
     checkEach(hero.getAutoStatus(), isStatus, "a hero's opening statuses");
     checkEach(hero.getCritStatus(), isStatus, "a hero's low-HP statuses");

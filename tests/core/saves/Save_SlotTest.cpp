@@ -344,6 +344,10 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("HERO1Stats")[0] = std::string(3'000'000, 'x'); },
                 [&] { list("GUESTStats")[8] = -1e6; },
                 [&] { list("HERO1StatusResist")[0] = 1e6; },
+                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).second[0] + 1; },
+                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).first[0] - 1; },
+                [&] { list("HERO1ElementResist")[1] = Save_Limits::elementResists(HERO1).first[1] - 1; },
+                [&] { list("HERO1ElementResist")[1] = Save_Limits::elementResists(HERO1).second[1] + 1; },
                 [&] { list("HERO1Unlock")[0] = -1.; },
                 [&] { saved()["gold"] = -1.; },
                 [&] { saved()["battle"] = -1.; },
@@ -446,6 +450,34 @@ TEST_F(Saves, AHeroAtTheWorstThatTheTablesAllowIsAcceptedAndOneBelowItIsNot) {
     }
 }
 
+/// The armour piece, at any level it can have, that guards most against the first ailment.
+Game_Inventory stoutestArmour() {
+    Game_Inventory stoutest = {-1, -1};
+    double most = 0;
+    for (int id = 0; id < 1000; ++id) {
+        if (!DB_Armors::exists(id))
+            continue;
+        for (int level = 0; level <= DB_Armors::getArmor(id, 1).getMaxLevel(); ++level) {
+            const Game_Equipment piece = DB_Armors::getArmor(id, level);
+            if (const auto& guards = piece.getGuardStatus(); guards && (*guards)[0] > most) {
+                most = (*guards)[0];
+                stoutest = {id, level};
+            }
+        }
+    }
+    return stoutest;
+}
+
+TEST_F(Saves, AResistanceAtTheMostThatArmourGivesIsAccepted) {
+    startOver();
+    hero(0).addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+    for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+        hero(0).equipArmor(slot, stoutestArmour());
+    ASSERT_TRUE(Game_System::saveData(SLOT));
+    EXPECT_EQ(hero(0).getStatusResists()[0], Save_Limits::statusResists(HERO1).second[0]);
+    EXPECT_EQ(Save_Slot(SLOT).getState(), State::Good);
+}
+
 TEST_F(Saves, TalentsAndPermanentGainsOnlyEverAdd) {
     // So a stat's lowest is that of the tables and the equipment alone.
     for (int heroID = HERO1; heroID <= HERO4; ++heroID)
@@ -493,7 +525,7 @@ TEST_F(Saves, AnOddSlotIsStillGood) {
                 [&] { saved()["itemCollect"] = -4.; },
                 [&] { saved()["itemCollectDate"] = StoreValue(); },
                 [&] { list("HERO1ElementResist")[1] = -50.; },
-                [&] { list("HERO1StatusResist")[0] = 210.; },
+                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).second[0]; },
                 [&] { list("HERO1Stats")[0] = ""; },
                 [&] { list("HERO1Stats")[0] = "Дракон 竜"; },
                 [&] { saved()["somethingNew"] = true; },
