@@ -126,6 +126,8 @@ TEST(SaveWindow, InAFolderThatMayBeWrittenButNotReadSaysTheSaveIsComplete) {
     };
     EXPECT_EXIT(save(), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "KZ4Save1.json"));
+    // So that the folder can be emptied and removed.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
 }
 
 /// Every save that the story leaves, of every chapter, is a good one. The story test names the folder.
