@@ -1,8 +1,10 @@
+#include "core/saves/Save_Slot.h"
 #include "menus/developer/NodeEditor.h"
 #include "menus/developer/Quest_Simulation.h"
 #include "menus/developer/WINDOW_DEBUG_GIVE.h"
 #include "support/OnScreen.h"
 #include "town/DB_Events.h"
+#include "units/DB_Hero.h"
 #include "units/ItemIds.h"
 #include "world/screens/Scene_Dungeon.h"
 
@@ -93,6 +95,42 @@ TEST_F(DeveloperTools, TheNodeEditorExportsWhatWasDrawn) {
         EXPECT_NE(rig.clipboard.find(part), std::string::npos) << part;
     rig.click("CODE");
     EXPECT_FALSE(rig.shows("namespace"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeveloperTools, WhatTheToolsGiveStillSaves) {
+    party().removeParty(DB_Hero::HERO3);
+    party().removeParty(DB_Hero::HERO4);
+    party().addGuest(DB_Hero::ZOZIZU);
+    party().addGuest(DB_Hero::DEZEDA);
+    scene->add<WINDOW_DEBUG_GIVE>();
+    int chapter = 1;
+    for (; rig.shows("CH" + std::to_string(chapter)); ++chapter) {
+        SCOPED_TRACE(chapter);
+        rig.click("CH" + std::to_string(chapter));
+        ASSERT_TRUE(Game_System::saveData(2));
+        EXPECT_EQ(Save_Slot(2).getState(), Save_Slot::State::Good);
+    }
+    EXPECT_GT(chapter, 6);
+    rig.click("GIVE AP");
+    rig.click("GIVE GOLD");
+    rig.click("GIVE LEVEL");
+    rig.type("201");
+    rig.click(Point{190, 328});
+    rig.type("x9999");
+    rig.click("GIVE");
+    rig.click(Point{190, 328});
+    for (int digit = 0; digit < 5; ++digit)
+        rig.erase();
+    rig.type("0");
+    rig.click("GIVE");
+    EXPECT_EQ(party().numInventory(201, 9999), 1);
+    EXPECT_EQ(party().numInventory(201, 0), 1);
+    ASSERT_TRUE(Game_System::saveData(2));
+    EXPECT_EQ(Save_Slot(2).getState(), Save_Slot::State::Good);
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -31,6 +35,84 @@ TEST(FileStore, WhatIsNoJsonObjectIsDamaged) {
         std::ofstream(folder.path() + "/slot.json") << contents;
         EXPECT_EQ(FileStore(folder.path()).read("slot").state, Store::State::Damaged) << contents.substr(0, 20);
     }
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(FileStore, WritesTheFieldsInTheirOrderAndReadsThemSo) {
+    const TemporaryFolder folder;
+    FileStore store(folder.path());
+    ASSERT_TRUE(store.write("slot", {{"zeta", 1.0}, {"alpha", 2.0}, {"mid", StoreList{3.0}}}));
+    EXPECT_EQ(contentsOf(folder / "slot.json"), "{\"zeta\":1,\"alpha\":2,\"mid\":[3]}\n");
+    const StoreRecord read = store.read("slot").record;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : read)
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid"}));
+}
+
+TEST(FileStore, AFileFarLargerThanAnyEntryIsDamagedUnread) {
+    const TemporaryFolder folder;
+    std::string huge = "{\"a\":[";
+    for (int i = 0; i < 1'000'000; ++i)
+        huge += "0,";
+    huge += "0]}";
+    std::ofstream(folder / "slot.json") << huge;
+    EXPECT_EQ(FileStore(folder.path()).read("slot").state, Store::State::Damaged);
+
+    // Just within the size, nesting ends the reading as soon as it goes too deep.
+    std::ofstream(folder / "slot.json", std::ios::trunc) << "{\"a\":" << std::string(400'000, '[');
+    EXPECT_EQ(FileStore(folder.path()).read("slot").state, Store::State::Damaged);
+    std::ofstream(folder / "slot.json", std::ios::trunc) << "{\"a\":[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]}";
+    EXPECT_EQ(FileStore(folder.path()).read("slot").state, Store::State::Damaged);
+
+    // What the store has no type for is a value that no reader takes; the rest of the entry stands.
+    std::ofstream(folder / "slot.json", std::ios::trunc) << "{\"a\":{\"b\":[1]},\"c\":[[2]]}";
+    const Store::Entry entry = FileStore(folder.path()).read("slot");
+    ASSERT_EQ(entry.state, Store::State::Good);
+    EXPECT_TRUE(entry.record.at("a") == StoreValue(StoreList(1)));
+    EXPECT_TRUE(entry.record.at("c") == StoreValue(StoreList{StoreValue(StoreList{2.0})}));
+}
+
+TEST(FileStore, ALinkPlantedWhereTheEntryIsWrittenAsideIsNotFollowed) {
+    const TemporaryFolder folder;
+    FileStore store(folder.path());
+    std::ofstream(folder / "target") << "precious";
+    std::filesystem::create_symlink(folder / "target", folder / "slot.json.new");
+    ASSERT_TRUE(store.write("slot", RECORD));
+    EXPECT_EQ(contentsOf(folder / "target"), "precious");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "slot.json")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "slot.json.new")));
+    EXPECT_TRUE(store.read("slot").record == RECORD);
+
+    // Nor a link that leads nowhere, which a plain create would make the file.
+    std::filesystem::create_symlink(folder / "nowhere", folder / "slot.json.new");
+    ASSERT_TRUE(store.write("slot", RECORD));
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+}
+
+/// Saves into a folder that may be written but not read, as a user other than root would, for whom it is so.
+[[noreturn]] void saveIntoUnreadableFolder(const std::string& path) {
+    constexpr uid_t NOBODY = 65534;
+    if (::geteuid() == 0 &&
+        (::chown(path.c_str(), NOBODY, NOBODY) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
+        std::_Exit(2);
+    ::chmod(path.c_str(), 0300);
+    FileStore store(path);
+    const bool saved = store.write("slot", RECORD);
+    ::chmod(path.c_str(), 0700);
+    std::_Exit(saved && store.read("slot").record == RECORD ? 0 : 1);
+}
+
+TEST(FileStore, AFolderThatCannotBeSyncedStillHoldsTheSave) {
+    const TemporaryFolder folder;
+    EXPECT_EXIT(saveIntoUnreadableFolder(folder.path()), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "slot.json"));
 }
 
 /// Writes a record larger than the process may, with `onLimit` as the reaction when it is half written.

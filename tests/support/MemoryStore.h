@@ -2,6 +2,9 @@
 
 #include "runtime/Store.h"
 
+#include <map>
+#include <string>
+
 /// While it lives, the game saves here and not to disk.
 class MemoryStore : public Store {
 public:

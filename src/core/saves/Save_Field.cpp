@@ -52,35 +52,53 @@ Date Save_Field::date() const {
     return static_cast<Date>(number);
 }
 
-const std::string& Save_Field::text() const {
-    return as<std::string>();
+const std::string& Save_Field::text(std::size_t most) const {
+    const std::string& text = as<std::string>();
+    Damaged_Save::unless(text.size() <= most, myKey);
+    return text;
 }
 
-std::vector<Save_Field> Save_Field::items() const {
+const StoreList& Save_Field::list(std::size_t most) const {
+    const StoreList& list = as<StoreList>();
+    Damaged_Save::unless(list.size() <= most, myKey);
+    return list;
+}
+
+std::vector<Save_Field> Save_Field::allItems() const {
     std::vector<Save_Field> fields;
     for (const StoreValue& item : as<StoreList>())
         fields.emplace_back(*this).myValue = &item;
     return fields;
 }
 
-std::vector<Save_Field> Save_Field::items(std::size_t length) const {
-    Damaged_Save::unless(as<StoreList>().size() == length, myKey);
-    return items();
-}
-
-std::vector<int> Save_Field::integers() const {
+std::vector<int> Save_Field::allIntegers() const {
     std::vector<int> numbers;
-    for (const Save_Field& item : items())
+    for (const Save_Field& item : allItems())
         numbers.push_back(item.integer());
     return numbers;
 }
 
-std::vector<int> Save_Field::integers(std::size_t length) const {
-    Damaged_Save::unless(as<StoreList>().size() == length, myKey);
-    return integers();
+std::vector<Save_Field> Save_Field::items(std::size_t length) const {
+    Damaged_Save::unless(list(length).size() == length, myKey);
+    return allItems();
 }
 
-std::vector<int> Save_Field::flatPairs() const {
-    Damaged_Save::unless(as<StoreList>().size() % 2 == 0, myKey);
-    return integers();
+std::vector<Save_Field> Save_Field::itemsUpTo(std::size_t most) const {
+    list(most);
+    return allItems();
+}
+
+std::vector<int> Save_Field::integers(std::size_t length) const {
+    Damaged_Save::unless(list(length).size() == length, myKey);
+    return allIntegers();
+}
+
+std::vector<int> Save_Field::integersUpTo(std::size_t most) const {
+    list(most);
+    return allIntegers();
+}
+
+std::vector<int> Save_Field::flatPairsUpTo(std::size_t most) const {
+    Damaged_Save::unless(list(2 * most).size() % 2 == 0, myKey);
+    return allIntegers();
 }

@@ -21,18 +21,24 @@ public:
     double real() const;
     int integer() const;
     Date date() const;
-    const std::string& text() const;
+    /// A text of at most so many bytes.
+    const std::string& text(std::size_t most) const;
 
-    std::vector<Save_Field> items() const;
+    // Lists. Each is measured before anything is built from it.
+
     std::vector<Save_Field> items(std::size_t length) const;
-    std::vector<int> integers() const;
+    std::vector<Save_Field> itemsUpTo(std::size_t most) const;
     std::vector<int> integers(std::size_t length) const;
-    /// Integers of an even number.
-    std::vector<int> flatPairs() const;
+    std::vector<int> integersUpTo(std::size_t most) const;
+    /// Integers of an even number, at most so many pairs.
+    std::vector<int> flatPairsUpTo(std::size_t most) const;
 
 private:
     template <class T>
     const T& as() const;
+    const StoreList& list(std::size_t most) const;
+    std::vector<Save_Field> allItems() const;
+    std::vector<int> allIntegers() const;
 
     const StoreValue* myValue = nullptr;
     std::string myKey;

@@ -28,12 +28,13 @@ struct Saved_Game {
     void restore() const;
 
     StoreRecord write() const;
-    /// Throws Damaged_Save for a record of the wrong shape. What its ids mean is left to check().
+    /// Throws Damaged_Save for a record of the wrong shape, or with a list longer than its table, before building
+    /// anything from it. What its ids and numbers mean is left to check().
     static Saved_Game read(const StoreRecord& record);
 
     /// Brings a game of an old version up to date.
     void applyPatch();
-    /// Throws Damaged_Save unless every id and index leads somewhere.
+    /// Throws Damaged_Save unless every id and index leads somewhere and every number lies within what play reaches.
     void check() const;
 
     std::optional<double> version;

@@ -2,8 +2,10 @@
 
 #include "core/DB_Object.h"
 #include "core/Game_System.h"
+#include "core/party/Party_Gifts.h"
 #include "core/saves/Damaged_Save.h"
 #include "core/saves/Save_Keys.h"
+#include "core/saves/Save_Limits.h"
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "minigames/cards/DB_Card.h"
 #include "minigames/cards/DB_Card_Opponent.h"
@@ -17,16 +19,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int MAX_LIMIT = 3;
-/// Far beyond what any hero reaches, and small enough that the battle's formulas cannot overflow.
-constexpr int MAX_STAT = 1'000'000;
 constexpr int LAST_DEFENCE_LEVEL = 7;
-/// In percent of the damage taken. Gems and armour move a guard by a few hundred at most, and a hit on a guard far
-/// beyond this would overflow.
-constexpr double MAX_GUARD = 1000;
+constexpr int MOST_INT = std::numeric_limits<int>::max();
+constexpr double VOLUME_STEP = 10;
+constexpr int SLOWEST_MESSAGES = 1;
+constexpr int FASTEST_MESSAGES = 5;
+/// The options that only a save of the original game changes; the readers know these values.
+constexpr int MOST_EFFECTS = 1;
+constexpr int MOST_RESOLUTION = 2;
+constexpr int MOST_CAMERA = 2;
+constexpr int MOST_ZOOM = 1;
 
 constexpr auto within(int first, int last) {
     return [first, last](int number) { return number >= first && number <= last; };
@@ -37,9 +44,24 @@ void checkEach(const Items& items, Test isSound, std::string_view what) {
     Damaged_Save::unless(std::ranges::all_of(items, isSound), what);
 }
 
+template <class Items>
+bool isDistinct(const Items& items) {
+    std::vector sorted(items.begin(), items.end());
+    std::ranges::sort(sorted);
+    return std::ranges::adjacent_find(sorted) == sorted.end();
+}
+
+/// Each an id of the table, none twice.
+template <class Test>
+void checkIds(const std::vector<int>& ids, Test exists, std::string_view what) {
+    checkEach(ids, exists, what);
+    Damaged_Save::unless(isDistinct(ids), what);
+}
+
 bool isObject(Game_Inventory pair, int kind) {
-    const auto [id, level] = pair;
-    if (DB_Object::isEquipment(id) && level < 0)
+    const auto [id, amount] = pair;
+    // A piece's level, or a stack's size.
+    if (!(DB_Object::isEquipment(id) ? within(0, Save_Limits::MOST_LEVEL)(amount) : amount >= 1))
         return false;
     return DB_Object::getType(id) == kind && DB_Object::exists(id) && id != DB_Pet::PET_UNLOCK;
 }
@@ -56,31 +78,67 @@ bool isQuestOrNone(int id) {
     return id == DB_Events::NO_QUEST || DB_Events::isQuest(id);
 }
 
+/// Sums of a few guards, which may differ from the same sum taken in another order in the last place.
+constexpr double ROUNDING = 1e-6;
+
+template <class Resists>
+void checkResists(const Resists& resists, const std::pair<Resists, Resists>& span, std::string_view what) {
+    for (std::size_t i = 0; i < resists.size(); ++i)
+        Damaged_Save::unless(resists[i] >= span.first[i] - ROUNDING && resists[i] <= span.second[i] + ROUNDING, what);
+}
+
+void checkStats(const Game_Hero& hero) {
+    const Save_Limits::Stats stats = Save_Limits::statsOf(hero);
+    const Save_Limits::Stats lowest = Save_Limits::lowest(hero.getHeroID());
+    for (int stat = 0; stat < Save_Limits::NUM_STATS; ++stat)
+        Damaged_Save::unless(within(lowest[stat], Save_Limits::MOST_STAT)(stats[stat]), "a hero's stats");
+    Damaged_Save::unless(within(0, std::max(hero.getMAXHP(), 0))(hero.getHP()), "a hero's HP");
+    Damaged_Save::unless(within(0, std::max(hero.getMAXMP(), 0))(hero.getMP()), "a hero's MP");
+    Damaged_Save::unless(hero.getEXP() >= 0, "a hero's skill points");
+}
+
 void checkHero(const Game_Hero& hero) {
     Damaged_Save::unless(isWearable(hero.getEWeapon(), DB_Object::tWEAPON), "a hero's weapon");
     for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
         Damaged_Save::unless(isWearable(hero.getEArmor(slot), DB_Object::tARMOR), "a hero's armour");
     Damaged_Save::unless(within(1, Game_Hero::NUM_ARMOR_SLOTS)(hero.getArmorFlag()), "a hero's armour slots");
     Damaged_Save::unless(within(0, MAX_LIMIT)(hero.getLimit()), "a hero's ultimate");
-    const int stats[] = {hero.getHP(),     hero.getMAXHP(), hero.getMP(),   hero.getMAXMP(),
-                         hero.getAttack(), hero.getMagic(), hero.getSpeed()};
-    checkEach(stats, within(-MAX_STAT, MAX_STAT), "a hero's stats");
-    const auto isGuard = [](double percent) { return std::abs(percent) <= MAX_GUARD; };
-    checkEach(hero.getElementResists(), isGuard, "a hero's element guards");
-    checkEach(hero.getSpells(), DB_Spells::exists, "a hero's spells");
+    checkStats(hero);
+    checkResists(hero.getElementResists(), Save_Limits::elementResists(hero.getHeroID()), "a hero's element guards");
+    checkResists(hero.getStatusResists(), Save_Limits::statusResists(hero.getHeroID()), "a hero's resistances");
+    checkIds(hero.getSpells(), DB_Spells::exists, "a hero's spells");
     checkEach(hero.getAutoStatus(), isStatus, "a hero's opening statuses");
     checkEach(hero.getCritStatus(), isStatus, "a hero's low-HP statuses");
-    checkEach(hero.getTalentSequence(), within(0, DB_Talent::NUM_TALENTS - 1), "a hero's talent order");
+    checkIds(hero.getTalentSequence(), within(0, DB_Talent::NUM_TALENTS - 1), "a hero's talent order");
     for (int tid = 0; tid < std::ssize(hero.getTalent()); ++tid) {
         const auto isProgress = within(DB_Talent::TALENT_LOCKED, DB_Talent::getNumNodes(hero.getHeroID(), tid));
         Damaged_Save::unless(isProgress(hero.getTalent()[tid]), "a hero's talents");
     }
+    checkEach(hero.getTalentUnlock(), within(0, MOST_INT), "a hero's class tokens");
+}
+
+void checkParty(const std::vector<Game_Hero>& party, const std::vector<Game_Hero>& bench) {
+    std::vector<int> ids;
+    for (const Game_Hero& hero : party)
+        ids.push_back(hero.getHeroID());
+    Damaged_Save::unless(!ids.empty() && isDistinct(ids), "arrHero");
+    for (const Game_Hero& hero : bench)
+        ids.push_back(hero.getHeroID());
+    Damaged_Save::unless(isDistinct(ids), "arrHeroIn");
 }
 
 void checkBags(const Game_Hero_Data& data) {
+    Damaged_Save::unless(data.getGold() >= 0, "gold");
     for (const Save_Keys::BagKey& bag : Save_Keys::bags) {
         const auto belongs = [&bag](Game_Inventory pair) { return isObject(pair, bag.kind); };
         checkEach(data.getInv(bag.kind), belongs, bag.key);
+        // Pieces lie one by one; all else is stacked.
+        if (bag.kind != DB_Object::tWEAPON && bag.kind != DB_Object::tARMOR) {
+            std::vector<int> ids;
+            for (const Game_Inventory pair : data.getInv(bag.kind))
+                ids.push_back(pair.id);
+            Damaged_Save::unless(isDistinct(ids), bag.key);
+        }
     }
 }
 
@@ -93,27 +151,47 @@ void checkProgress(const Game_Hero_Data& data) {
     Damaged_Save::unless(isStage(data.getCSSQStatus()), "csSQStatus");
     Damaged_Save::unless(DB_Map::isNode(data.getCurrMap()), "mCurrMap");
     checkEach(data.getTreasureData(), DB_Treasure::exists, "treasure");
-    checkEach(data.getBestiary(), DB_Enemy::isRecordable, "bestiary");
-    checkEach(data.getHelp(), within(DB_Events::TUT_PET, DB_Events::TUT_CARD), "help");
+    checkIds(data.getBestiary(), DB_Enemy::isRecordable, "bestiary");
+    checkIds(data.getHelp(), within(DB_Events::TUT_PET, DB_Events::TUT_CARD), "help");
+    Damaged_Save::unless(data.getBattle() >= 0, "battle");
+    Damaged_Save::unless(data.getExItemCollectNum() <= Party_Gifts::MAX_COLLECT, "itemCollect");
 }
 
 void checkMinigames(const Game_Hero_Data& data) {
     const auto isCardOrNone = [](int id) { return id == DB_Card::NO_CARD || DB_Card::isCard(id); };
     checkEach(data.getArrPet(), within(0, DB_Pet::LAST_PART), "the pet's parts");
     checkEach(data.getArrRTS(), within(0, LAST_DEFENCE_LEVEL), "the defence level");
-    checkEach(data.getArrFish(), DB_Fish::isRare, "the fish caught");
+    checkEach(data.getArrSki(), within(0, MOST_INT), "the snowboard times");
+    checkIds(data.getArrFish(), DB_Fish::isRare, "the fish caught");
     checkEach(data.getDeck(), isCardOrNone, "deck");
-    Damaged_Save::unless(std::ssize(data.getCardStatus()) <= DB_Card::NUM_D, "cardStatus");
-    checkEach(data.getCardEvents(), DB_Card_Opponent::isOpponent, "cardEvents");
+    checkEach(data.getCardStatus(), within(0, MOST_INT), "cardStatus");
+    checkIds(data.getCardEvents(), DB_Card_Opponent::isOpponent, "cardEvents");
+}
+
+bool isVolume(double percent) {
+    return percent >= 0 && percent <= 100 && std::fmod(percent, VOLUME_STEP) == 0;
+}
+
+void checkOptions(const Saved_Game::Options& options) {
+    for (const double volume : {options.volMus, options.volSnd, options.volVce})
+        Damaged_Save::unless(isVolume(volume), "a volume");
+    Damaged_Save::unless(within(SLOWEST_MESSAGES, FASTEST_MESSAGES)(options.msgSpd), "_opMsgSpd");
+    Damaged_Save::unless(within(0, MOST_EFFECTS)(options.effects), "_opEffects");
+    Damaged_Save::unless(within(0, MOST_CAMERA)(options.camera), "_opCamera");
+    Damaged_Save::unless(within(0, MOST_RESOLUTION)(options.resolution.value_or(0)), "_opResolution");
+    Damaged_Save::unless(within(0, MOST_ZOOM)(options.zoom.value_or(0)), "_opZoom");
 }
 
 } // namespace
 
 void Saved_Game::check() const {
-    Damaged_Save::unless(!party.empty() && std::ssize(party) <= Game_System::MAX_PARTY, "arrHero");
+    Damaged_Save::unless(std::ssize(party) <= Game_System::MAX_PARTY, "arrHero");
+    checkParty(party, bench);
     std::ranges::for_each(party, checkHero);
     std::ranges::for_each(bench, checkHero);
     checkBags(data);
     checkProgress(data);
     checkMinigames(data);
+    checkOptions(options);
+    checkEach(achievements, within(0, MOST_INT), "ach");
 }

@@ -5,6 +5,7 @@
 #include "core/saves/Damaged_Save.h"
 #include "core/saves/Save_Field.h"
 #include "core/saves/Save_Keys.h"
+#include "core/saves/Save_Limits.h"
 #include "talents/TalentIds.h"
 #include "units/DB_Hero.h"
 
@@ -35,7 +36,7 @@ Resists readResists(const Save_Field& field) {
 
 Game_Hero::SaveStats readStats(const Save_Field& field) {
     const std::vector<Save_Field> row = field.items(NUM_STATS);
-    return {.name = row[0].text(),
+    return {.name = row[0].text(Save_Limits::MOST_NAME_BYTES),
             .sp = row[1].integer(),
             .maxHP = row[2].integer(),
             .hp = row[3].integer(),
@@ -55,12 +56,12 @@ Game_Hero readHero(Fields save, int id) {
     hero.setSaveStats(readStats(save[prefix + "Stats"]));
     if (!Save_Keys::isGuest(id)) {
         hero.setEquipData(save[prefix + "Equip"].integers(EQUIP_LENGTH));
-        hero.setSpells(save[prefix + "Skills"].integers());
+        hero.setSpells(save[prefix + "Skills"].integersUpTo(Save_Limits::spells()));
         hero.setStatusResists(readResists<DB_StatusEffects::Resists>(save[prefix + "StatusResist"]));
         hero.setElementResists(readResists<DB_Element::Resists>(save[prefix + "ElementResist"]));
-        hero.setAutoData(save[prefix + "AutoStatus"].flatPairs());
-        hero.setCritData(save[prefix + "CritStatus"].flatPairs());
-        hero.setTalentSequence(save[prefix + "Sequence"].integers());
+        hero.setAutoData(save[prefix + "AutoStatus"].flatPairsUpTo(Save_Limits::lentStatuses()));
+        hero.setCritData(save[prefix + "CritStatus"].flatPairsUpTo(Save_Limits::lentStatuses()));
+        hero.setTalentSequence(save[prefix + "Sequence"].integersUpTo(DB_Talent::NUM_TALENTS));
         hero.setTalent(save[prefix + "Talent"].integers(DB_Talent::NUM_TALENTS));
         hero.setTalentUnlock(save[prefix + "Unlock"].integers(DB_Talent::MAX_LEVEL));
     }
@@ -69,9 +70,9 @@ Game_Hero readHero(Fields save, int id) {
     return hero;
 }
 
-std::vector<Game_Hero> readHeroes(Fields save, const std::string& key) {
+std::vector<Game_Hero> readHeroes(Fields save, const std::string& key, std::size_t most) {
     std::vector<Game_Hero> heroes;
-    for (const int id : save[key].integers())
+    for (const int id : save[key].integersUpTo(most))
         heroes.push_back(readHero(save, id));
     return heroes;
 }
@@ -80,27 +81,26 @@ void readBags(Fields save, Game_Hero_Data& data) {
     data.setGold(save["gold"].integer());
     for (const auto [key, kind] : Save_Keys::bags)
         if (kind != DB_Object::tCARD || save[key].exists())
-            data.getInv(kind) = unflattenPairs(save[key].flatPairs());
+            data.getInv(kind) = unflattenPairs(save[key].flatPairsUpTo(Party_Bags::INV_SLOTS));
 }
 
 void readProgress(Fields save, Game_Hero_Data& data) {
     // Setting a quest opens its node and resets its stage, so the nodes and the stages come after.
-    data.setQuestArr(save["qQuest"].integers());
+    data.setQuestArr(save["qQuest"].integersUpTo(Save_Limits::quests()));
     data.setMainQuest(save["qMainQuest"].integer());
     data.setSideQuest(save["qSideQuest"].integer());
     data.setCSMQStatus(save["csMQStatus"].integer());
     data.setCSSQStatus(save["csSQStatus"].integer());
 
     std::vector<bool> open;
-    for (const Save_Field& node : save["mMapNodes"].items())
+    for (const Save_Field& node : save["mMapNodes"].itemsUpTo(DB_Map::NUM_NODES))
         open.push_back(node.flag());
-    Damaged_Save::unless(std::ssize(open) <= DB_Map::NUM_NODES, "mMapNodes");
     data.setMapNodes(std::move(open));
 
     data.setCurrMap(save["mCurrMap"].integer());
-    data.setTreasureData(save["treasure"].integers());
-    data.setBestiary(save["bestiary"].integers());
-    data.setHelp(save["help"].integers());
+    data.setTreasureData(save["treasure"].integersUpTo(Save_Limits::chests()));
+    data.setBestiary(save["bestiary"].integersUpTo(Save_Limits::bestiary()));
+    data.setHelp(save["help"].integersUpTo(DB_Events::TUT_CARD - DB_Events::TUT_PET + 1));
     data.setBattle(save["battle"].integer());
 }
 
@@ -110,7 +110,7 @@ void readMinigames(Fields save, Game_Hero_Data& data) {
     data.setArrPet(records[Game_Hero_Data::MG_PET].integers(data.getArrPet().size()));
     data.setArrSki(records[Game_Hero_Data::MG_SKI].integers(data.getArrSki().size()));
     data.setArrRTS(records[Game_Hero_Data::MG_RTS].integers(data.getArrRTS().size()));
-    data.setArrFish(records[Game_Hero_Data::MG_FISH].integers());
+    data.setArrFish(records[Game_Hero_Data::MG_FISH].integersUpTo(Save_Limits::fish()));
 
     const Save_Field giftDate = save["itemCollectDate"];
     data.setExItemCollectDate(giftDate.isNone() ? Calendar::now() : giftDate.date());
@@ -123,13 +123,13 @@ void readCards(Fields save, Game_Hero_Data& data) {
         data.setDeck(save["deck"].integers(DB_Card::NUM_CARDS));
     if (!save["cardStatus"].exists())
         return;
-    data.setCardStatus(save["cardStatus"].integers());
+    data.setCardStatus(save["cardStatus"].integersUpTo(DB_Card::NUM_D));
     if (save["cardEvents"].exists())
-        data.setCardEvents(save["cardEvents"].integers());
+        data.setCardEvents(save["cardEvents"].integersUpTo(Save_Limits::opponents()));
 }
 
 std::vector<int> readAchievements(const Save_Field& field, bool isOldVersion) {
-    std::vector<int> counters = field.integers();
+    std::vector<int> counters = field.integersUpTo(DB_Achievements::NUM_ACHIEVEMENTS);
     // Later versions added to the list.
     if (isOldVersion && std::ssize(counters) < DB_Achievements::NUM_ACHIEVEMENTS)
         counters.resize(DB_Achievements::NUM_ACHIEVEMENTS);
@@ -161,8 +161,9 @@ Saved_Game Saved_Game::read(const StoreRecord& record) {
     readMinigames(save, game.data);
     readCards(save, game.data);
     game.options = readOptions(save);
-    game.party = readHeroes(save, "arrHero");
-    game.bench = readHeroes(save, "arrHeroIn");
+    // The ids are counted before any hero is built.
+    game.party = readHeroes(save, "arrHero", Game_System::MAX_PARTY);
+    game.bench = readHeroes(save, "arrHeroIn", Save_Limits::heroes());
     game.achievements = readAchievements(save["ach"], game.version && *game.version < Game_System::VERNUM);
     return game;
 }

@@ -1,22 +1,30 @@
 #include "runtime/platform/FileStore.h"
 
+#include "runtime/Trace.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
-// No entry nests anywhere near this deep, and a damaged file must not exhaust the stack.
-constexpr int MAX_DEPTH = 16;
+/// A real entry is a few kilobytes, and even one with every bag full stays well under this. A larger file is
+/// damaged, and is not read at all.
+constexpr std::size_t MAX_BYTES = 512 * 1024;
+// No entry nests anywhere near this deep, or has anywhere near this many fields.
+constexpr std::size_t MAX_DEPTH = 16;
+constexpr std::size_t MAX_FIELDS = 1000;
 
 Json toJson(const StoreValue& value) {
     if (const auto* flag = std::get_if<bool>(&value))
@@ -36,24 +44,82 @@ Json toJson(const StoreValue& value) {
     return nullptr;
 }
 
-StoreValue fromJson(const Json& json, int depth = 0) {
-    if (json.is_boolean())
-        return json.get<bool>();
-    if (json.is_string())
-        return json.get<std::string>();
-    if (json.is_number())
-        return json.get<double>();
-    if (json.is_null())
-        return {};
-    // What the store has no type for becomes a list that holds nothing usable, which no reader can take for a
-    // good value.
-    if (json.is_object() || depth == MAX_DEPTH)
-        return StoreList(1);
-    StoreList list;
-    for (const Json& element : json)
-        list.push_back(fromJson(element, depth + 1));
-    return list;
-}
+/// Builds a record straight from the text as it is read, and stops at the first thing that no entry can hold,
+/// before building anything from it.
+class RecordReader {
+public:
+    using Number = double;
+
+    std::optional<StoreRecord> record() && { return myDone ? std::optional(std::move(myRecord)) : std::nullopt; }
+
+    bool null() { return add({}); }
+    bool boolean(bool flag) { return add(flag); }
+    bool number_integer(Json::number_integer_t number) { return add(static_cast<double>(number)); }
+    bool number_unsigned(Json::number_unsigned_t number) { return add(static_cast<double>(number)); }
+    bool number_float(Json::number_float_t number, const std::string&) { return std::isfinite(number) && add(number); }
+    bool string(std::string& text) { return add(std::move(text)); }
+    bool binary(Json::binary_t&) { return false; }
+
+    bool start_object(std::size_t) {
+        // The record itself, or an object within it, which the store has no type for.
+        if (myDone || !deeper())
+            return false;
+        myFrames.push_back({.isObject = true});
+        return true;
+    }
+    bool key(std::string& name) {
+        if (myFrames.size() == 1) {
+            myKey = std::move(name);
+            return myRecord.contains(myKey) || myRecord.size() < MAX_FIELDS;
+        }
+        return true;
+    }
+    bool end_object() {
+        myFrames.pop_back();
+        if (myFrames.empty()) {
+            myDone = true;
+            return true;
+        }
+        // What the store has no type for becomes a list that holds nothing usable, which no reader can take for a
+        // good value.
+        return add(StoreList(1));
+    }
+    bool start_array(std::size_t) {
+        if (myFrames.empty() || !deeper())
+            return false;
+        myFrames.push_back({});
+        return true;
+    }
+    bool end_array() {
+        StoreList list = std::move(myFrames.back().list);
+        myFrames.pop_back();
+        return add(std::move(list));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Frame {
+        bool isObject = false;
+        StoreList list;
+    };
+
+    bool deeper() const { return myFrames.size() < MAX_DEPTH; }
+
+    bool add(StoreValue value) {
+        if (myFrames.empty())
+            return false;
+        if (myFrames.size() == 1)
+            myRecord[myKey] = std::move(value);
+        else if (!myFrames.back().isObject)
+            myFrames.back().list.push_back(std::move(value));
+        return true;
+    }
+
+    StoreRecord myRecord;
+    std::string myKey;
+    std::vector<Frame> myFrames;
+    bool myDone = false;
+};
 
 class Descriptor {
 public:
@@ -65,6 +131,8 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
+    bool isOpen() const { return myNumber >= 0; }
+
     bool write(std::string_view bytes) const {
         while (!bytes.empty()) {
             const ssize_t written = ::write(myNumber, bytes.data(), bytes.size());
@@ -73,6 +141,31 @@ public:
             bytes.remove_prefix(std::max<ssize_t>(written, 0));
         }
         return true;
+    }
+
+    /// Up to `most` bytes, or none if there are more or they cannot be read.
+    std::optional<std::string> readAtMost(std::size_t most) const {
+        std::string bytes(most + 1, '\0');
+        std::size_t filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(myNumber, bytes.data() + filled, bytes.size() - filled);
+            if (got == 0)
+                break;
+            if (got < 0 && errno != EINTR)
+                return std::nullopt;
+            filled += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+        }
+        if (filled > most)
+            return std::nullopt;
+        bytes.resize(filled);
+        return bytes;
+    }
+
+    std::optional<std::size_t> size() const {
+        struct stat status {};
+        if (::fstat(myNumber, &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return static_cast<std::size_t>(status.st_size);
     }
 
     bool sync() const { return ::fsync(myNumber) == 0; }
@@ -100,14 +193,22 @@ Store::Entry FileStore::read(const std::string& name) const {
     if (!std::filesystem::is_regular_file(status))
         return {State::Damaged};
 
-    std::ifstream file(pathOf(name), std::ios::binary);
-    const Json json = Json::parse(file, nullptr, false);
-    if (!json.is_object())
+    // The size is asked first, so that an enormous file is not even read.
+    const Descriptor file(pathOf(name), O_RDONLY | O_NONBLOCK);
+    const std::optional<std::size_t> size = file.isOpen() ? file.size() : std::nullopt;
+    if (!size || *size > MAX_BYTES)
         return {State::Damaged};
-    Entry entry = {State::Good};
-    for (const auto& field : json.items())
-        entry.record[field.key()] = fromJson(field.value());
-    return entry;
+    const std::optional<std::string> text = file.readAtMost(MAX_BYTES);
+    if (!text)
+        return {State::Damaged};
+
+    RecordReader reader;
+    if (!Json::sax_parse(*text, &reader, nlohmann::detail::input_format_t::json, true, true))
+        return {State::Damaged};
+    std::optional<StoreRecord> record = std::move(reader).record();
+    if (!record)
+        return {State::Damaged};
+    return {State::Good, std::move(*record)};
 }
 
 bool FileStore::write(const std::string& name, const StoreRecord& record) {
@@ -118,14 +219,23 @@ bool FileStore::write(const std::string& name, const StoreRecord& record) {
     std::error_code error;
     std::filesystem::create_directories(myFolder, error);
 
-    // Written aside and then renamed, so that the entry is at every moment either the old one or the new one.
+    // Written aside and then renamed, so that the entry is at every moment either the old one or the new one. The
+    // file aside is made anew: whatever lies there, a link above all, is taken away rather than written through.
     const std::string aside = pathOf(name) + ".new";
-    const Descriptor file(aside, O_WRONLY | O_CREAT | O_TRUNC);
+    if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
+        return false;
+    const Descriptor file(aside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file.isOpen())
+        return false;
     if (!file.write(json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n") || !file.sync() ||
         ::rename(aside.c_str(), pathOf(name).c_str()) != 0) {
         ::unlink(aside.c_str());
         return false;
     }
-    // Some file systems cannot sync a folder; the entry has been replaced all the same.
-    return Descriptor(myFolder, O_RDONLY | O_DIRECTORY).sync() || errno == EINVAL;
+    // The entry is in place now. Some file systems cannot sync a folder, and a folder that may not be read cannot be
+    // opened to sync it; neither undoes the save.
+    const Descriptor folder(myFolder, O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen() || (!folder.sync() && errno != EINVAL))
+        trace("the store could not sync " + myFolder + ": " + std::strerror(errno));
+    return true;
 }

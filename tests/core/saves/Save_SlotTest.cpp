@@ -1,13 +1,21 @@
 #include "core/saves/Save_Slot.h"
 
 #include "core/AchievementIds.h"
+#include "core/saves/Damaged_Save.h"
+#include "core/saves/Save_Limits.h"
+#include "core/saves/Saved_Game.h"
 #include "enemies/EnemyIds.h"
 #include "support/FreshGame.h"
+#include "talents/DB_Talent.h"
 #include "units/ArmorIds.h"
+#include "units/DB_Armors.h"
 #include "units/DB_Hero.h"
+#include "units/DB_Items.h"
+#include "units/DB_Weapons.h"
 #include "units/WeaponIds.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -134,6 +142,49 @@ TEST_F(Saves, KeepTheirFormat) {
     EXPECT_TRUE(list("GUESTStats") == (StoreList{"Zozizu", 0., 320., 300., 35., 35., 70., 75., 75., 1., 0.}));
     EXPECT_TRUE(list("mMapNodes").at(DB_Map::CH2_TUNNEL1) == StoreValue(true));
     EXPECT_EQ(Save_Slot::entryName(6), "KZ4Save5");
+}
+
+TEST_F(Saves, WriteTheirKeysInTheOrderOfTheFormatWithTheAchievementsLast) {
+    std::vector<std::string> expected = {"ver", "dt", "gold", "battle"};
+    for (const char* bag :
+         {"invHeal", "invThrow", "invComponent", "invIngredient", "invKey", "invPet", "invWeapon", "invArmor"})
+        expected.emplace_back(bag);
+    for (const char* key :
+         {"qQuest",     "qMainQuest",    "qSideQuest",   "mMapNodes", "mCurrMap",        "treasure",    "csMQStatus",
+          "csSQStatus", "bestiary",      "arrMinigames", "help",      "itemCollectDate", "itemCollect", "invCard",
+          "deck",       "cardStatus",    "cardEvents",   "_opVolMus", "_opVolSnd",       "_opVolVce",   "_opMsgSpd",
+          "_opEffects", "_opResolution", "_opCamera",    "_opZoom"})
+        expected.emplace_back(key);
+    const auto heroKeys = [&expected](const std::string& prefix) {
+        for (const char* suffix : {"Equip", "Stats", "Skills", "StatusResist", "ElementResist", "AutoStatus",
+                                   "CritStatus", "Sequence", "Talent", "Unlock"})
+            expected.push_back(prefix + suffix);
+    };
+    heroKeys("HERO1");
+    heroKeys("HERO2");
+    heroKeys("HERO3");
+    expected.emplace_back("GUESTStats");
+    heroKeys("HERO4");
+    for (const char* key : {"arrHero", "arrHeroIn", "ach"})
+        expected.emplace_back(key);
+
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : saved())
+        keys.push_back(key);
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(Saves, ASaveWithItsKeysInNameOrderStillLoads) {
+    std::vector<StoreRecord::Field> fields(saved().begin(), saved().end());
+    std::ranges::sort(fields, {}, &StoreRecord::Field::first);
+    StoreRecord sorted;
+    for (const auto& [key, value] : fields)
+        sorted[key] = value;
+    ASSERT_EQ(sorted.begin()->first, "GUESTStats");
+    const StoreRecord original = saved();
+    saved() = sorted;
+    ASSERT_TRUE(reload());
+    EXPECT_TRUE(snapshot() == original);
 }
 
 TEST_F(Saves, LeaveOutWhatLastsOneSitting) {
@@ -278,8 +329,187 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("HERO1ElementResist")[0] = 2147483647.; },
                 [&] { list("HERO1ElementResist")[5] = -1001.; },
                 [&] { store.entries.at("KZ4Save1") = {.state = State::Damaged, .record = {}}; },
+                // Numbers that play cannot reach.
+                [&] { list("HERO1Stats")[8] = -9999.; },
+                [&] { list("HERO1Stats")[8] = -1e6; },
+                [&] { list("HERO1Stats")[6] = -1e6; },
+                [&] { list("HERO1Stats")[7] = -1.; },
+                [&] { list("HERO1Stats")[2] = 1e6 + 1; },
+                [&] { list("HERO1Stats")[3] = -1.; },
+                [&] { list("HERO1Stats")[3] = std::get<double>(list("HERO1Stats")[2]) + 1; },
+                [&] { list("HERO1Stats")[5] = -1.; },
+                [&] { list("HERO1Stats")[5] = std::get<double>(list("HERO1Stats")[4]) + 1; },
+                [&] { list("HERO1Stats")[1] = -1.; },
+                [&] { list("HERO1Stats")[0] = std::string(33, 'x'); },
+                [&] { list("HERO1Stats")[0] = std::string(3'000'000, 'x'); },
+                [&] { list("GUESTStats")[8] = -1e6; },
+                [&] { list("HERO1StatusResist")[0] = 1e6; },
+                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).second[0] + 1; },
+                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).first[0] - 1; },
+                [&] { list("HERO1ElementResist")[1] = Save_Limits::elementResists(HERO1).first[1] - 1; },
+                [&] { list("HERO1ElementResist")[1] = Save_Limits::elementResists(HERO1).second[1] + 1; },
+                [&] { list("HERO1Unlock")[0] = -1.; },
+                [&] { saved()["gold"] = -1.; },
+                [&] { saved()["battle"] = -1.; },
+                [&] { saved()["itemCollect"] = 4.; },
+                [&] { list("invHeal")[1] = 0.; },
+                [&] {
+                    list("invHeal") = numbers({1100, 3, 1100, 2});
+                },
+                [&] { list("invWeapon")[1] = 10'000.; },
+                [&] { list("invWeapon")[1] = -1.; },
+                [&] { list("HERO1Equip")[1] = 10'000.; },
+                [&] { list("ach")[0] = -1.; },
+                [&] { list("cardStatus")[0] = -1.; },
+                [&] { minigame(Party_Minigames::MG_SKI)[0] = -1.; },
+                [&] { saved()["_opVolMus"] = 35.; },
+                [&] { saved()["_opVolSnd"] = 110.; },
+                [&] { saved()["_opMsgSpd"] = 0.; },
+                [&] { saved()["_opMsgSpd"] = 6.; },
+                [&] { saved()["_opCamera"] = 3.; },
+                [&] { saved()["_opZoom"] = 2.; },
+                // Lists longer than their tables, or with an entry twice where play keeps each once.
+                [&] {
+                    list("arrHero") = numbers({0, 0, 1, 2});
+                },
+                [&] {
+                    list("arrHeroIn") = numbers({3, 0});
+                },
+                [&] {
+                    list("arrHeroIn") = numbers({3, 3});
+                },
+                [&] { list("treasure") = StoreList(Save_Limits::chests() + 1, 11.); },
+                [&] {
+                    list("bestiary") = numbers({DB_Enemy::KINGSLIME, DB_Enemy::KINGSLIME});
+                },
+                [&] { list("bestiary") = StoreList(3'000'000, double{DB_Enemy::KINGSLIME}); },
+                [&] { list("HERO1Skills").push_back(list("HERO1Skills")[0]); },
+                [&] { list("HERO1Skills") = StoreList(1'000'000, list("HERO1Skills")[0]); },
+                [&] {
+                    list("HERO1Sequence") = numbers({3, 3});
+                },
+                [&] { minigame(Party_Minigames::MG_FISH).emplace_back(21.); },
+                [&] {
+                    list("help") = numbers({TUT_CARD, TUT_CARD});
+                },
+                [&] { list("cardEvents").push_back(list("cardEvents")[0]); },
+                [&] { list("qQuest") = StoreList(Save_Limits::quests() + 1, 101.); },
             },
             [&] { expectRefused(); });
+}
+
+TEST_F(Saves, AMillionHeroesAreCountedBeforeAnyIsBuilt) {
+    list("arrHero") = StoreList(1'000'000, StoreValue(0.));
+    list("arrHeroIn") = StoreList(1'000'000, StoreValue(0.));
+    // The slot as read, without the copy that the store in memory makes of it.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(Saved_Game::read(saved()), Damaged_Save);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(Save_Slot(SLOT).getState(), State::Damaged);
+}
+
+/// The worst piece of a kind for one stat, at any level it can have.
+Game_Inventory worstFor(int stat, bool (*exists)(int), Game_Equipment (*get)(int, int)) {
+    Game_Inventory worst = {-1, -1};
+    int lowest = 0;
+    for (int id = 0; id < 1000; ++id) {
+        if (!exists(id))
+            continue;
+        for (int level = 0; level <= get(id, 1).getMaxLevel(); ++level) {
+            const Game_Equipment piece = get(id, level);
+            const int value =
+                std::array{piece.getHP(), piece.getMP(), piece.getAttack(), piece.getMagic(), piece.getSpeed()}[stat];
+            if (value < lowest) {
+                lowest = value;
+                worst = {id, level};
+            }
+        }
+    }
+    return worst;
+}
+
+TEST_F(Saves, AHeroAtTheWorstThatTheTablesAllowIsAcceptedAndOneBelowItIsNot) {
+    // The stats index of each stat in a hero's saved row.
+    constexpr std::size_t places[Save_Limits::NUM_STATS] = {2, 4, 6, 7, 8};
+    for (int stat = 0; stat < Save_Limits::NUM_STATS; ++stat) {
+        SCOPED_TRACE("stat " + std::to_string(stat));
+        startOver();
+        Game_Hero& ember = hero(0);
+        ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+        ember.equipWeapon(worstFor(stat, DB_Weapons::exists, DB_Weapons::getWeapon));
+        for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+            ember.equipArmor(slot, worstFor(stat, DB_Armors::exists, DB_Armors::getArmor));
+        ember.setHP(0);
+        ember.addMP(-ember.getMP());
+        ASSERT_TRUE(Game_System::saveData(SLOT));
+        EXPECT_EQ(Save_Limits::statsOf(ember)[stat], Save_Limits::lowest(HERO1)[stat]);
+        EXPECT_EQ(Save_Slot(SLOT).getState(), State::Good);
+
+        list("HERO1Stats")[places[stat]] = std::get<double>(list("HERO1Stats")[places[stat]]) - 1;
+        EXPECT_EQ(Save_Slot(SLOT).getState(), State::Damaged);
+    }
+}
+
+/// The armour piece, at any level it can have, that guards most against the first ailment.
+Game_Inventory stoutestArmour() {
+    Game_Inventory stoutest = {-1, -1};
+    double most = 0;
+    for (int id = 0; id < 1000; ++id) {
+        if (!DB_Armors::exists(id))
+            continue;
+        for (int level = 0; level <= DB_Armors::getArmor(id, 1).getMaxLevel(); ++level) {
+            const Game_Equipment piece = DB_Armors::getArmor(id, level);
+            if (const auto& guards = piece.getGuardStatus(); guards && (*guards)[0] > most) {
+                most = (*guards)[0];
+                stoutest = {id, level};
+            }
+        }
+    }
+    return stoutest;
+}
+
+TEST_F(Saves, AResistanceAtTheMostThatArmourGivesIsAccepted) {
+    startOver();
+    hero(0).addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+    for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+        hero(0).equipArmor(slot, stoutestArmour());
+    ASSERT_TRUE(Game_System::saveData(SLOT));
+    EXPECT_EQ(hero(0).getStatusResists()[0], Save_Limits::statusResists(HERO1).second[0]);
+    EXPECT_EQ(Save_Slot(SLOT).getState(), State::Good);
+}
+
+TEST_F(Saves, TalentsAndPermanentGainsOnlyEverAdd) {
+    // So a stat's lowest is that of the tables and the equipment alone.
+    for (int heroID = HERO1; heroID <= HERO4; ++heroID)
+        for (int tClass = 0; tClass < DB_Talent::MAX_CLASS; ++tClass)
+            for (int level = 0; level < DB_Talent::MAX_LEVEL; ++level)
+                for (const Game_Talent& node : DB_Talent::getTalents(heroID, tClass, level, 0)) {
+                    std::vector<Game_Talent> options = node.choose;
+                    options.push_back(node);
+                    for (const Game_Talent& option : options)
+                        EXPECT_TRUE(option.type == DB_Talent::T_SPELL || option.type == DB_Talent::T_CHOOSE ||
+                                    option.inc >= 0);
+                }
+    for (int id = 1100; id < 1200; ++id) {
+        const Game_Item item = DB_Items::getItem(id);
+        for (const int gain :
+             {item.getStatHP(), item.getStatMP(), item.getStatAtk(), item.getStatMag(), item.getStatSpd()})
+            EXPECT_GE(gain, 0) << id;
+    }
+}
+
+TEST_F(Saves, EveryHeroAndGuestAsTheTablesMakeThemIsAccepted) {
+    for (int id = 0; id < 100; ++id) {
+        if (!DB_Hero::exists(id) || id == RITA)
+            continue;
+        SCOPED_TRACE(id);
+        const Game_Hero fresh = DB_Hero::getHero(id);
+        const Save_Limits::Stats stats = Save_Limits::statsOf(fresh);
+        const Save_Limits::Stats lowest = Save_Limits::lowest(id);
+        for (int stat = 0; stat < Save_Limits::NUM_STATS; ++stat)
+            EXPECT_LE(lowest[stat], stats[stat]);
+        EXPECT_LE(fresh.getUnitName().size(), Save_Limits::MOST_NAME_BYTES);
+    }
 }
 
 TEST_F(Saves, AnOddSlotIsStillGood) {
@@ -291,10 +521,11 @@ TEST_F(Saves, AnOddSlotIsStillGood) {
                 [&] {
                     list("qQuest") = numbers({101, 101});
                 },
+                // A clock set back leaves fewer than none.
                 [&] { saved()["itemCollect"] = -4.; },
                 [&] { saved()["itemCollectDate"] = StoreValue(); },
                 [&] { list("HERO1ElementResist")[1] = -50.; },
-                [&] { list("HERO1StatusResist")[0] = 210.; },
+                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).second[0]; },
                 [&] { list("HERO1Stats")[0] = ""; },
                 [&] { list("HERO1Stats")[0] = "Дракон 竜"; },
                 [&] { saved()["somethingNew"] = true; },
