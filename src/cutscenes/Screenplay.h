@@ -21,7 +21,6 @@ struct Screenplay {
         double x = 0;
         double scale = 1;
         bool facesRight = false;
-        bool dimmed = false;
     };
 
     /// The text and the plate may hold heroes' names in braces; see Story_Names.

@@ -102,10 +102,8 @@ void Story_Blocking::arrange(Screenplay::Page& page, bool voiceOff) const {
     // The outer ones are drawn last, so that they cover a neighbour's back and not the face.
     for (std::vector<Actor>& actors : wings) {
         lineUp(actors, crowd, voiceOff);
-        for (Actor& actor : actors) {
-            actor.dimmed = !mySpeaker.empty() && actor.picture != mySpeaker;
+        for (const Actor& actor : actors)
             page.figures.push_back(actor);
-        }
     }
     std::stable_partition(page.figures.begin(), page.figures.end(),
                           [this](const Figure& figure) { return figure.picture != mySpeaker; });

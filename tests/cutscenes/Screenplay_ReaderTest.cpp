@@ -79,7 +79,6 @@ TEST(Screenplay_Reader, SpeakersWalkOnFaceEachOtherAndMakeRoom) {
     EXPECT_EQ(figure(pages[2], "lina").move, Move::InL);
     EXPECT_TRUE(figure(pages[2], "rock").facesRight);
     EXPECT_FALSE(figure(pages[2], "lina").facesRight);
-    EXPECT_TRUE(figure(pages[2], "rock").dimmed);
 
     EXPECT_LT(figure(pages[3], "lina").x, figure(pages[2], "lina").x);
     EXPECT_GT(figure(pages[3], "d").x, figure(pages[3], "lina").x);

@@ -13,6 +13,8 @@ constexpr Rect LINE = {32, 344, 672, 96};
 constexpr Point LEFT_PLATE = {0, 288};
 constexpr Point RIGHT_PLATE = {576, 288};
 constexpr Rect NAME_ON_PLATE = {16, 2, 192, 32};
+/// A talk menu's name is set in a shallower field.
+constexpr double GREETING_NAME_HEIGHT = 24;
 constexpr std::u32string_view STOPS = U".!?";
 constexpr double PACE_AT_A_STOP = 0.25;
 } // namespace
@@ -24,7 +26,10 @@ Dialogue_Box::Dialogue_Box(Pace pace) : myPace(pace) {
     txtMsg->setWrap(true);
     plate = add<Node>();
     plate->add<Picture>("mcNameBG");
-    txtName = plate->add<Window_Text>("", NAME_ON_PLATE, Window_Text::DOUBLECENTER);
+    Rect name = NAME_ON_PLATE;
+    if (pace == GREETING)
+        name.height = GREETING_NAME_HEIGHT;
+    txtName = plate->add<Window_Text>("", name, Window_Text::DOUBLECENTER);
 }
 
 void Dialogue_Box::msg(const Screenplay::Line& line) {

@@ -11,10 +11,6 @@ constexpr double PORTRAIT_Y = 322;
 constexpr double SLIDE = 32;
 constexpr double SLIDE_SECONDS = 0.75;
 constexpr double FADE_SECONDS = 1;
-/// Listeners stand a little in the shade, so that the eye finds the speaker.
-constexpr Rgb SHADE = 0x2b2559;
-constexpr double LISTENING_TINT = 0.22;
-constexpr double SHADE_SECONDS = 0.4;
 
 /// How far a move travels to the right.
 double travel(Move move) {
@@ -28,8 +24,6 @@ double travel(Move move) {
 Dialogue_Figure::Dialogue_Figure(const Screenplay::Figure& figure) : myRole(figure) {
     moveTo(figure.x, figure.side == Screenplay::NONE ? 0 : PORTRAIT_Y);
     setScale(figure.scale);
-    tintColour = SHADE;
-    tint = figure.dimmed ? LISTENING_TINT : 0;
     dress();
 }
 
@@ -47,7 +41,6 @@ void Dialogue_Figure::act(const Screenplay::Figure& figure) {
         ease(&Node::x, x, figure.x, SLIDE_SECONDS);
     ease(&Node::scaleX, scaleX, figure.scale, SLIDE_SECONDS);
     ease(&Node::scaleY, scaleY, figure.scale, SLIDE_SECONDS);
-    ease(&Node::tint, tint, figure.dimmed ? LISTENING_TINT : 0, SHADE_SECONDS);
 }
 
 void Dialogue_Figure::leave(Move move) {

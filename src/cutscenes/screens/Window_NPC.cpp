@@ -7,7 +7,6 @@
 #include "cutscenes/screens/Scene_Dialogue.h"
 #include "cutscenes/screens/Story_Library.h"
 #include "runtime/Random.h"
-#include "runtime/display/Picture.h"
 #include "ui/Game_Event.h"
 #include "ui/Key.h"
 #include "ui/Window_Menu_Background.h"
@@ -24,8 +23,6 @@ Window_NPC::Window_NPC(std::string_view name) {
     const Screenplay menu = Story_Library::load(name);
     const Screenplay::Page& greeting = menu.pages.front();
     add<Dialogue_Stage>()->show(greeting);
-    // The same band as the tavern's, so that the speaker's name at the top reads as a title and not as a loose word.
-    add<Picture>("town-title-band");
     add<Dialogue_Box>(Dialogue_Box::GREETING)->msg(greeting.line);
 
     const auto wmbg = add<Window_Menu_Background>(Story_Party::withNames(greeting.line.plate), false);
