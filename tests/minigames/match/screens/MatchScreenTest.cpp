@@ -55,4 +55,27 @@ TEST_F(MatchScreen, TheResetButtonGreysOnlyWhileItsFirstCooldownIsCounted) {
     EXPECT_EQ(reset.getState(), Window_Button::OFF);
 }
 
+TEST_F(MatchScreen, NoButtonCoversTheScore) {
+    // A stage's match, under the stage's EXIT, and a trigger match, with its BOOM!.
+    for (const auto& [opener, args] : {std::pair<std::string, Arguments>{"gem-stage", {"1", "104"}},
+                                       std::pair<std::string, Arguments>{"gem-match", {"1", "1", "0"}}}) {
+        rig.open(opener, args);
+        if (rig.shows("Start"))
+            rig.click("Start");
+        const Rect score = rig.findText("SCORE: 0").value().box;
+        std::vector<Rect> buttons;
+        const auto collect = [&](auto&& self, const Node& node) -> void {
+            if (const auto* button = dynamic_cast<const Window_Button*>(&node); button && node.visible)
+                buttons.push_back(button->boundsIn(stage()));
+            for (const auto& child : node.children())
+                if (child->visible)
+                    self(self, *child);
+        };
+        collect(collect, stage());
+        ASSERT_GE(buttons.size(), 2u) << opener;
+        for (const Rect& button : buttons)
+            EXPECT_FALSE(score.intersects(button)) << opener << " at " << button.x << ", " << button.y;
+    }
+}
+
 } // namespace
