@@ -6,8 +6,6 @@
 namespace {
 constexpr std::string_view loops[] = {"stand", "left", "right"};
 constexpr double RECOIL = 10;
-constexpr Rgb FROST = 0x58b8ff;
-constexpr double FROST_TINT = 0.4;
 } // namespace
 
 Game_Rts_Figure::Game_Rts_Figure(std::shared_ptr<const Game_Rts_Unit> unit)
@@ -19,7 +17,6 @@ Game_Rts_Figure::Game_Rts_Figure(std::shared_ptr<const Game_Rts_Unit> unit)
 Game_Rts_Figure::Game_Rts_Figure(const std::shared_ptr<const Game_Rts_Char>& fighter)
     : Game_Rts_Figure(std::shared_ptr<const Game_Rts_Unit>(fighter)) {
     myFighter = fighter.get();
-    mc->tintColour = FROST;
     add<Shape>(fighter->hitArea, 0x000000, 0);
 }
 
@@ -27,7 +24,6 @@ void Game_Rts_Figure::update() {
     moveTo(myUnit->position);
     if (!myFighter)
         return;
-    mc->tint = myFighter->hasStatusEffect(DB_Rts::SE_SLOW) ? FROST_TINT : 0;
     if (myAnim != myFighter->animStatus()) {
         myAnim = myFighter->animStatus();
         mc->gotoAndPlay(loops[myAnim]);

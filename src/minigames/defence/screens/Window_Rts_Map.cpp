@@ -1,6 +1,5 @@
 #include "minigames/defence/screens/Window_Rts_Map.h"
 
-#include "core/Game_System.h"
 #include "minigames/defence/DB_Rts.h"
 #include "minigames/defence/Rts_Campaign.h"
 #include "minigames/defence/screens/Scene_Rts.h"
@@ -34,10 +33,8 @@ Window_Rts_Map::Window_Rts_Map(Scene_Rts& scene) : rts(scene) {
     const auto bExit = add<Window_Button>("", EXIT_BUTTON.x, EXIT_BUTTON.y);
     bExit->setDescription("EXIT");
     listen(*bExit, Pointer::Click, [this] {
-        if (myBackClick.isSecondHalf())
-            return;
-        Game_System::playSoundCancel();
-        rts.destroy();
+        if (!myBackClick.isSecondHalf())
+            rts.destroy();
     });
 
     showLevel();

@@ -20,6 +20,11 @@ constexpr double TEXT_SIZE = 15;
 Window_Rts_Upgrades::Window_Rts_Upgrades(Window_Base& levelMenu)
     : Window_Framed("MERCENARIES", &levelMenu), arrTowers(DB_Rts_CS::getTowers()),
       arrUpgrades(DB_Rts_CS::getUpgrades()) {
+    // BACK closes the viewer without a sound.
+    Window_Button& back = frame().getExitButton();
+    unlisten(back, Pointer::Click);
+    listen(back, Pointer::Click, [this] { close(); });
+
     const auto panel = add<Picture>("fMenuObject", PANEL.x, PANEL.y);
     panel->add<Picture>("rts-viewer-wells");
     myDetails = panel->add<Node>();

@@ -15,7 +15,6 @@ constexpr double RELEASE_MS = 900;
 constexpr int LINE_PIECES = 8;
 constexpr double LINE_SAG = 14;
 constexpr Rgb LINE_COLOUR = 0xf4fbff;
-constexpr Rgb STRAINED_COLOUR = 0xff6a5a;
 
 Point placeAt(double distance) {
     return {ANGLER.x, ANGLER.y - MAX_DIST * distance / Game_Fishing::FULL};
@@ -59,7 +58,6 @@ void Fishing_Tackle::show(const Game_Fishing& game) {
         myAngler->gotoAndPlay("fight");
     }
     myFish->moveTo(myBobber->x, myBobber->y - FISH_ABOVE_BOBBER);
-    myStrained = game.strained();
 }
 
 void Fishing_Tackle::leaveWater(bool withSplash) {
@@ -67,7 +65,7 @@ void Fishing_Tackle::leaveWater(bool withSplash) {
         add<Clip>("fishing-splash", myBobber->x, myBobber->y);
         myAngler->gotoAndPlay(1);
     }
-    myFish->visible = myBobber->visible = myStrained = false;
+    myFish->visible = myBobber->visible = false;
 }
 
 void Fishing_Tackle::drawLine() {
@@ -83,5 +81,5 @@ void Fishing_Tackle::drawLine() {
         return tip + Point{span.x * t - sag * 4 * t * (1 - t), span.y * t};
     };
     for (int piece = 0; piece < LINE_PIECES; ++piece)
-        myLine->line(along(piece), along(piece + 1), 1.2, myStrained ? STRAINED_COLOUR : LINE_COLOUR, 0.85);
+        myLine->line(along(piece), along(piece + 1), 1.2, LINE_COLOUR, 0.85);
 }

@@ -26,5 +26,4 @@ private:
     Ref<Clip> myFlyingBobber;
     Ref<Shape> myLine;
     Ref<Clip> myAngler;
-    bool myStrained = false;
 };

@@ -6,8 +6,10 @@
 
 namespace {
 constexpr double LANE_LEFT = 480;
-// The stage's EXIT hangs over the top of the lane from x 640, so the score keeps to the lane's other corner.
-constexpr Point SCORE_TEXT = {LANE_LEFT + 8, 8};
+constexpr Point SCORE_TEXT = {640, 8};
+// A stage's EXIT hangs over the top of the lane from x 640, so there the score keeps to the lane's other corner.
+// The other modes, which no stage plays, have BOOM! or the board's counter in that corner.
+constexpr Point SCORE_CLEAR_OF_EXIT = {LANE_LEFT + 8, 8};
 constexpr Point RESET_BUTTON = {LANE_LEFT, 384};
 constexpr int RESET_COOLDOWN = 5;
 constexpr double BANNER_MS = 3000;
@@ -17,7 +19,8 @@ Scene_Match::Scene_Match(int level, DB_Match::Mode mode, DB_Match::Difficulty di
     Game_System::playIntroMusic("musMiniGameIntro", "musMiniGame");
     add<Picture>("mcMatchBG");
     add<Picture>(DB_Match::getBackground(level), LANE_LEFT, 0);
-    txtScore = add<Window_Text>("SCORE: 0", SCORE_TEXT.x, SCORE_TEXT.y);
+    const Point scoreAt = mode == DB_Match::MODE_CLASSIC ? SCORE_CLEAR_OF_EXIT : SCORE_TEXT;
+    txtScore = add<Window_Text>("SCORE: 0", scoreAt.x, scoreAt.y);
 
     gMatch = add<Match_Board>(mode);
     listen(*gMatch, Game_Event::MATCH_SCORE, [this](const Game_Event& e) { score(e.value()); });

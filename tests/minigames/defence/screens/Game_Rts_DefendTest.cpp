@@ -3,6 +3,7 @@
 #include "minigames/defence/Commander.h"
 #include "minigames/defence/screens/Game_Rts_Figure.h"
 #include "minigames/defence/screens/Window_Rts_Defend_Info.h"
+#include "runtime/audio/Mixer.h"
 #include "support/OnScreen.h"
 #include "units/ItemIds.h"
 
@@ -92,6 +93,18 @@ TEST_F(DefenceScreen, TheFirstLevelIsPlayedThroughItsTutorialToItsReward) {
     EXPECT_TRUE(rig.shows("LEVEL 2"));
     rig.click("Start");
     rig.until("MINERS PROVIDE");
+}
+
+TEST_F(DefenceScreen, TheViewerAndTheLevelScreenCloseWithoutASound) {
+    rig.open("mercenaries");
+    rig.open("defence");
+    rig.click("View Mercenaries");
+    for (const std::string_view button : {"BACK", "EXIT"}) {
+        rig.wait(30); // past a double click
+        rig.click(button);
+        EXPECT_EQ(std::ranges::count(Mixer::get().playing(), "Sound_Cancel"), 0) << button;
+    }
+    EXPECT_FALSE(rig.shows("View Mercenaries"));
 }
 
 TEST_F(DefenceScreen, AFallenMercenaryGoesEvenWhileSelected) {

@@ -55,4 +55,35 @@ TEST_F(MatchScreen, TheResetButtonGreysOnlyWhileItsFirstCooldownIsCounted) {
     EXPECT_EQ(reset.getState(), Window_Button::OFF);
 }
 
+TEST_F(MatchScreen, NothingCoversTheScore) {
+    // A stage's match, under the stage's EXIT; a trigger match, with its BOOM!; a timed one, with its counter.
+    for (const auto& [opener, args] : {std::pair<std::string, Arguments>{"gem-stage", {"1", "104"}},
+                                       std::pair<std::string, Arguments>{"gem-match", {"1", "1", "0"}},
+                                       std::pair<std::string, Arguments>{"gem-match", {"1", "2", "0"}}}) {
+        rig.open(opener, args);
+        if (rig.shows("Start"))
+            rig.click("Start");
+        rig.until("GO!");
+        rig.wait(2 * FRAMES_PER_SECOND);
+        const Rect score = rig.findText("SCORE: 0").value().box;
+        for (const auto& seen : rig.texts()) {
+            if (seen.text != "SCORE: 0") {
+                EXPECT_FALSE(score.intersects(seen.box)) << opener << ": " << seen.text;
+            }
+        }
+        std::vector<Rect> buttons;
+        const auto collect = [&](auto&& self, const Node& node) -> void {
+            if (const auto* button = dynamic_cast<const Window_Button*>(&node); button && node.visible)
+                buttons.push_back(button->boundsIn(stage()));
+            for (const auto& child : node.children())
+                if (child->visible)
+                    self(self, *child);
+        };
+        collect(collect, stage());
+        ASSERT_FALSE(buttons.empty()) << opener;
+        for (const Rect& button : buttons)
+            EXPECT_FALSE(score.intersects(button)) << opener << " at " << button.x << ", " << button.y;
+    }
+}
+
 } // namespace
