@@ -1,3 +1,17 @@
+# An install through sudo writes its list of installed files, and the desktop entry, into the build folder. They are
+# given to the folder's owner, so that a later install for that user alone can write them again.
+install(CODE "set(build_folder \"${PROJECT_BINARY_DIR}\")")
+install(CODE [[
+    set(manifest "${build_folder}/install_manifest.txt")
+    if(CMAKE_INSTALL_COMPONENT)
+        set(manifest "${build_folder}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
+    endif()
+    if(NOT EXISTS "${manifest}")
+        file(TOUCH "${manifest}")
+    endif()
+    execute_process(COMMAND chown "--reference=${build_folder}" "${manifest}" RESULT_VARIABLE ignored ERROR_QUIET)
+]])
+
 # The program finds its library at ../share/orvanta, so the installed tree may be moved as a whole.
 install(TARGETS orvanta DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/share/orvanta DESTINATION share)
@@ -17,5 +31,6 @@ install(CODE [[
     string(REGEX REPLACE "([\\\"`$])" "\\\\\\\\\\1" quoted_program "${program}")
     string(REPLACE "%" "%%" quoted_program "\"${quoted_program}\"")
     configure_file("${entry_template}" "${entry}" @ONLY)
+    execute_process(COMMAND chown "--reference=${build_folder}" "${entry}" RESULT_VARIABLE ignored ERROR_QUIET)
     file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${entry}")
 ]])
