@@ -99,8 +99,11 @@ void Scene_Dialogue::runPageNext() {
     ++myPage;
     showPage();
     // The new page's clips went on top; the three layers rise above them again, and so above a skip prompt that
-    // stayed open across the turn.
+    // stayed open across the turn. A name entry or a clip would hide that prompt's question and answers, so then
+    // the prompt stays in front of it, still under the text and the buttons.
     addChild(*layerOther);
+    if (wPrompt && !layerOther->children().empty())
+        addChild(*wPrompt);
     addChild(*layerText);
     addChild(*layerUI);
 }

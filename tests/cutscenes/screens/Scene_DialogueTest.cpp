@@ -126,6 +126,22 @@ TEST_F(Dialogue, APageTurnedUnderTheSkipPromptBringsTheLayersAboveIt) {
     EXPECT_EQ(text + 2, std::ssize(layers));
 }
 
+TEST_F(Dialogue, ASkipPromptLeftOpenOntoANameEntryStaysInFrontOfIt) {
+    Screenplay play;
+    play.pages.resize(2);
+    play.pages[0].line.text = "Who are you?";
+    play.pages[1].kind = Screenplay::Page::RENAME;
+    play.pages[1].hero = DB_Hero::HERO1;
+
+    const auto cutscene = open(play);
+    rig.click("SKIP >");
+    rig.click(NEXT);
+    rig.click(NEXT);
+    ASSERT_EQ(cutscene->currentPage(), 2);
+    rig.click("YES");
+    EXPECT_EQ(town, -1);
+}
+
 TEST_F(Dialogue, ATypedNameCountsOnceItsPageIsTurned) {
     const auto cutscene = open("CS_C3_PT_Robo_Rename");
     turnTo(*cutscene, 2);
