@@ -119,15 +119,17 @@ TEST_F(DeveloperTools, WhatTheToolsGiveStillSaves) {
     rig.click("GIVE GOLD");
     rig.click("GIVE LEVEL");
     rig.type("201");
+    // The field takes five digits.
     rig.click(Point{190, 328});
-    rig.type("x9999");
+    rig.erase();
+    rig.type("x99999");
     rig.click("GIVE");
     rig.click(Point{190, 328});
     for (int digit = 0; digit < 5; ++digit)
         rig.erase();
     rig.type("0");
     rig.click("GIVE");
-    EXPECT_EQ(party().numInventory(201, 9999), 1);
+    EXPECT_EQ(party().numInventory(201, 99'999), 1);
     EXPECT_EQ(party().numInventory(201, 0), 1);
     ASSERT_TRUE(Game_System::saveData(2));
     EXPECT_EQ(Save_Slot(2).getState(), Save_Slot::State::Good);

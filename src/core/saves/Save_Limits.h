@@ -11,8 +11,8 @@ namespace Save_Limits {
 
 /// A name is typed in 8 characters at most; the tables' names are shorter still.
 constexpr std::size_t MOST_NAME_BYTES = 8 * 4;
-/// The developer's give takes a level of four digits, and an upgrade stops at a piece's top level.
-constexpr int MOST_LEVEL = 9999;
+/// The developer's give takes a level of five digits, and an upgrade stops at a piece's top level.
+constexpr int MOST_LEVEL = 99'999;
 /// Enemies drop permanent gains without end, so play itself sets no highest stat. This one is far beyond any that a
 /// hero reaches, and small enough that the battle's formulas cannot overflow.
 constexpr int MOST_STAT = 1'000'000;

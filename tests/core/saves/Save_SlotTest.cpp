@@ -356,9 +356,9 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] {
                     list("invHeal") = numbers({1100, 3, 1100, 2});
                 },
-                [&] { list("invWeapon")[1] = 10'000.; },
+                [&] { list("invWeapon")[1] = 100'000.; },
                 [&] { list("invWeapon")[1] = -1.; },
-                [&] { list("HERO1Equip")[1] = 10'000.; },
+                [&] { list("HERO1Equip")[1] = 100'000.; },
                 [&] { list("ach")[0] = -1.; },
                 [&] { list("cardStatus")[0] = -1.; },
                 [&] { minigame(Party_Minigames::MG_SKI)[0] = -1.; },
