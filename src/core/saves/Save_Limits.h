@@ -27,6 +27,10 @@ std::size_t fish();
 std::size_t opponents();
 /// A weapon and each armour slot may lend every status.
 std::size_t lentStatuses();
+/// Whether some weapon or armour piece, at a level it can have, casts this status for so long at the start of a battle,
+/// or at low HP. A hero's statuses of either kind come from what it wears and from nothing else.
+bool isLentAtStart(Game_Inventory status);
+bool isLentAtLowHP(Game_Inventory status);
 
 enum Stat { MAXHP, MAXMP, ATTACK, MAGIC, SPEED, NUM_STATS };
 using Stats = std::array<int, NUM_STATS>;
