@@ -1,3 +1,4 @@
+#include "core/DB_Object.h"
 #include "core/saves/Save_Slot.h"
 #include "menus/developer/NodeEditor.h"
 #include "menus/developer/Quest_Simulation.h"
@@ -5,6 +6,7 @@
 #include "support/OnScreen.h"
 #include "town/DB_Events.h"
 #include "units/DB_Hero.h"
+#include "units/DB_Weapons.h"
 #include "units/ItemIds.h"
 #include "world/screens/Scene_Dungeon.h"
 
@@ -20,7 +22,11 @@ TEST_F(DeveloperTools, GivesWhatIsAskedForAndNoMore) {
     EXPECT_EQ(hero(0).getTalentUnlock(), (std::vector{1, 1, 1, 1, 1}));
 
     const int lastHerosHP = hero(3).getMAXHP();
+    const Game_Inventory staff = hero(2).getEWeapon();
     rig.click("CH1");
+    // What the hero wears adds to the preset.
+    EXPECT_EQ(hero(2).getMagic(), 148 + DB_Object::getEquip(staff).getMagic());
+    hero(2).equipWeapon({-1, -1});
     EXPECT_EQ(hero(2).getMagic(), 148);
     EXPECT_EQ(hero(3).getMAXHP(), lastHerosHP);
 
@@ -115,19 +121,39 @@ TEST_F(DeveloperTools, WhatTheToolsGiveStillSaves) {
         EXPECT_EQ(Save_Slot(2).getState(), Save_Slot::State::Good);
     }
     EXPECT_GT(chapter, 6);
+
+    // A preset taken in the best weapon, which is then put away for the first one.
+    const Game_Inventory first = hero(0).getEWeapon();
+    Game_Inventory best = first;
+    for (int id = 0; id < 1000; ++id) {
+        if (!DB_Weapons::exists(id) ||
+            DB_Weapons::getWeapon(id, 1).getWeaponType() != DB_Object::getEquip(first).getWeaponType())
+            continue;
+        const Game_Inventory top = {id, DB_Weapons::getWeapon(id, 1).getMaxLevel()};
+        if (DB_Object::getEquip(top).getAttack() > DB_Object::getEquip(best).getAttack())
+            best = top;
+    }
+    hero(0).equipWeapon(best);
+    rig.click("CH1");
+    hero(0).equipWeapon(first);
+    ASSERT_TRUE(Game_System::saveData(2));
+    EXPECT_EQ(Save_Slot(2).getState(), Save_Slot::State::Good);
+
     rig.click("GIVE AP");
     rig.click("GIVE GOLD");
     rig.click("GIVE LEVEL");
     rig.type("201");
+    // The field takes five digits.
     rig.click(Point{190, 328});
-    rig.type("x9999");
+    rig.erase();
+    rig.type("x99999");
     rig.click("GIVE");
     rig.click(Point{190, 328});
     for (int digit = 0; digit < 5; ++digit)
         rig.erase();
     rig.type("0");
     rig.click("GIVE");
-    EXPECT_EQ(party().numInventory(201, 9999), 1);
+    EXPECT_EQ(party().numInventory(201, 99'999), 1);
     EXPECT_EQ(party().numInventory(201, 0), 1);
     ASSERT_TRUE(Game_System::saveData(2));
     EXPECT_EQ(Save_Slot(2).getState(), Save_Slot::State::Good);

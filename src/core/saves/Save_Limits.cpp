@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -120,6 +121,31 @@ std::pair<Resists, Resists> resistSpan(int heroID, const Resists& (Game_Unit::*r
     return span;
 }
 
+using Lent = std::vector<Game_Inventory>;
+
+/// Every status, with its duration, that some piece of a kind lends in one of the two ways, at any level it can have.
+void addLent(Lent& lent, bool (*exists)(int), Game_Equipment (*get)(int, int),
+             const Lent& (Game_Equipment::*statuses)() const) {
+    for (int id = 0; id < ID_BOUND; ++id) {
+        if (!exists(id))
+            continue;
+        const int top = get(id, 1).getMaxLevel();
+        for (int level = 0; level <= top; ++level) {
+            const Game_Equipment piece = get(id, level);
+            for (const Game_Inventory status : (piece.*statuses)())
+                if (std::ranges::find(lent, status) == lent.end())
+                    lent.push_back(status);
+        }
+    }
+}
+
+Lent allLent(const Lent& (Game_Equipment::*statuses)() const) {
+    Lent lent;
+    addLent(lent, DB_Weapons::exists, DB_Weapons::getWeapon, statuses);
+    addLent(lent, DB_Armors::exists, DB_Armors::getArmor, statuses);
+    return lent;
+}
+
 template <class Resists>
 using Spans = std::array<std::optional<std::pair<Resists, Resists>>, ID_BOUND / 100>;
 
@@ -164,6 +190,16 @@ std::size_t opponents() {
 
 std::size_t lentStatuses() {
     return (1 + Game_Hero::NUM_ARMOR_SLOTS) * DB_StatusEffects::NUM_STATUSES;
+}
+
+bool isLentAtStart(Game_Inventory status) {
+    static const Lent lent = allLent(&Game_Equipment::getAutoStatus);
+    return std::ranges::find(lent, status) != lent.end();
+}
+
+bool isLentAtLowHP(Game_Inventory status) {
+    static const Lent lent = allLent(&Game_Equipment::getCritStatus);
+    return std::ranges::find(lent, status) != lent.end();
 }
 
 Stats statsOf(const Game_Hero& hero) {

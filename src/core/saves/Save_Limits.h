@@ -11,8 +11,8 @@ namespace Save_Limits {
 
 /// A name is typed in 8 characters at most; the tables' names are shorter still.
 constexpr std::size_t MOST_NAME_BYTES = 8 * 4;
-/// The developer's give takes a level of four digits, and an upgrade stops at a piece's top level.
-constexpr int MOST_LEVEL = 9999;
+/// The developer's give takes a level of five digits, and an upgrade stops at a piece's top level.
+constexpr int MOST_LEVEL = 99'999;
 /// Enemies drop permanent gains without end, so play itself sets no highest stat. This one is far beyond any that a
 /// hero reaches, and small enough that the battle's formulas cannot overflow.
 constexpr int MOST_STAT = 1'000'000;
@@ -27,6 +27,10 @@ std::size_t fish();
 std::size_t opponents();
 /// A weapon and each armour slot may lend every status.
 std::size_t lentStatuses();
+/// Whether some weapon or armour piece, at a level it can have, casts this status for so long at the start of a battle,
+/// or at low HP. A hero's statuses of either kind come from what it wears and from nothing else.
+bool isLentAtStart(Game_Inventory status);
+bool isLentAtLowHP(Game_Inventory status);
 
 enum Stat { MAXHP, MAXMP, ATTACK, MAGIC, SPEED, NUM_STATS };
 using Stats = std::array<int, NUM_STATS>;

@@ -70,10 +70,6 @@ bool isWearable(Game_Inventory slot, int kind) {
     return slot.id == -1 || isObject(slot, kind);
 }
 
-bool isStatus(Game_Inventory status) {
-    return within(0, DB_StatusEffects::NUM_STATUSES - 1)(status.id);
-}
-
 bool isQuestOrNone(int id) {
     return id == DB_Events::NO_QUEST || DB_Events::isQuest(id);
 }
@@ -107,8 +103,8 @@ void checkHero(const Game_Hero& hero) {
     checkResists(hero.getElementResists(), Save_Limits::elementResists(hero.getHeroID()), "a hero's element guards");
     checkResists(hero.getStatusResists(), Save_Limits::statusResists(hero.getHeroID()), "a hero's resistances");
     checkIds(hero.getSpells(), DB_Spells::exists, "a hero's spells");
-    checkEach(hero.getAutoStatus(), isStatus, "a hero's opening statuses");
-    checkEach(hero.getCritStatus(), isStatus, "a hero's low-HP statuses");
+    checkEach(hero.getAutoStatus(), Save_Limits::isLentAtStart, "a hero's opening statuses");
+    checkEach(hero.getCritStatus(), Save_Limits::isLentAtLowHP, "a hero's low-HP statuses");
     checkIds(hero.getTalentSequence(), within(0, DB_Talent::NUM_TALENTS - 1), "a hero's talent order");
     for (int tid = 0; tid < std::ssize(hero.getTalent()); ++tid) {
         const auto isProgress = within(DB_Talent::TALENT_LOCKED, DB_Talent::getNumNodes(hero.getHeroID(), tid));

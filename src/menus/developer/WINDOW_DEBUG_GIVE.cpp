@@ -8,6 +8,7 @@
 #include "town/DB_Events.h"
 #include "ui/Game_Object_Float.h"
 #include "ui/Screens.h"
+#include "units/Game_Equipment.h"
 #include "units/Game_Hero.h"
 
 #include <algorithm>
@@ -52,15 +53,29 @@ Point cellAt(int column, int row) {
     return GRID + Point{CELL * column, CELL * row};
 }
 
+/// What the hero's weapon and armour add to its stats.
+Stats wornBy(const Game_Hero& hero) {
+    Stats worn{};
+    for (int slot = 0; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot) {
+        const Game_Equipment piece = DB_Object::getEquip(hero.getWorn(slot));
+        worn = {worn.hp + piece.getHP(), worn.mp + piece.getMP(), worn.attack + piece.getAttack(),
+                worn.magic + piece.getMagic(), worn.speed + piece.getSpeed()};
+    }
+    return worn;
+}
+
+/// A preset is what the hero has grown to by itself, and what it wears adds to that as always: so taking its gear off
+/// afterwards leaves it at the preset, never below what play can give.
 void applyPreset(const Stats (&preset)[4]) {
     for (std::size_t place = 0; place < std::min(std::size(preset), Game_System::Hero.size()); ++place) {
         const Stats stats = preset[place];
         if (stats.hp == 0)
             continue;
         Game_Hero& hero = *Game_System::Hero[place];
-        hero.initHP(stats.hp);
-        hero.initMP(stats.mp);
-        hero.setStats(stats.attack, stats.magic, stats.speed);
+        const Stats worn = wornBy(hero);
+        hero.initHP(stats.hp + worn.hp);
+        hero.initMP(stats.mp + worn.mp);
+        hero.setStats(stats.attack + worn.attack, stats.magic + worn.magic, stats.speed + worn.speed);
     }
 }
 

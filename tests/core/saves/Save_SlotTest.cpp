@@ -349,6 +349,12 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("HERO1ElementResist")[1] = Save_Limits::elementResists(HERO1).first[1] - 1; },
                 [&] { list("HERO1ElementResist")[1] = Save_Limits::elementResists(HERO1).second[1] + 1; },
                 [&] { list("HERO1Unlock")[0] = -1.; },
+                // Statuses that nothing worn lends: dead at the start of every battle, or a buff far too long.
+                [&] {
+                    list("HERO1AutoStatus") = numbers({DB_StatusEffects::DEATH, DB_StatusEffects::PERMANENT});
+                },
+                [&] { list("HERO1AutoStatus")[1] = 99.; },
+                [&] { list("HERO1CritStatus")[1] = double{DB_StatusEffects::PERMANENT}; },
                 [&] { saved()["gold"] = -1.; },
                 [&] { saved()["battle"] = -1.; },
                 [&] { saved()["itemCollect"] = 4.; },
@@ -356,9 +362,9 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] {
                     list("invHeal") = numbers({1100, 3, 1100, 2});
                 },
-                [&] { list("invWeapon")[1] = 10'000.; },
+                [&] { list("invWeapon")[1] = 100'000.; },
                 [&] { list("invWeapon")[1] = -1.; },
-                [&] { list("HERO1Equip")[1] = 10'000.; },
+                [&] { list("HERO1Equip")[1] = 100'000.; },
                 [&] { list("ach")[0] = -1.; },
                 [&] { list("cardStatus")[0] = -1.; },
                 [&] { minigame(Party_Minigames::MG_SKI)[0] = -1.; },
@@ -476,6 +482,33 @@ TEST_F(Saves, AResistanceAtTheMostThatArmourGivesIsAccepted) {
     ASSERT_TRUE(Game_System::saveData(SLOT));
     EXPECT_EQ(hero(0).getStatusResists()[0], Save_Limits::statusResists(HERO1).second[0]);
     EXPECT_EQ(Save_Slot(SLOT).getState(), State::Good);
+}
+
+TEST_F(Saves, EveryStatusThatAPieceLendsIsAccepted) {
+    std::vector<Game_Inventory> lenders;
+    for (int id = 0; id < 1000; ++id) {
+        if (DB_Weapons::exists(id) && !DB_Weapons::getWeapon(id, 1).getAutoStatus().empty())
+            lenders.push_back({id, 1});
+        for (const int level : {1, 99})
+            if (DB_Armors::exists(id) && (!DB_Armors::getArmor(id, level).getAutoStatus().empty() ||
+                                          !DB_Armors::getArmor(id, level).getCritStatus().empty()))
+                lenders.push_back({id, level});
+    }
+    ASSERT_GT(lenders.size(), 10);
+    for (const Game_Inventory piece : lenders) {
+        SCOPED_TRACE(piece.id);
+        startOver();
+        Game_Hero& ember = hero(0);
+        ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+        if (DB_Weapons::exists(piece.id))
+            ember.equipWeapon(piece);
+        else
+            for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+                ember.equipArmor(slot, piece);
+        ASSERT_FALSE(ember.getAutoStatus().empty() && ember.getCritStatus().empty());
+        ASSERT_TRUE(Game_System::saveData(SLOT));
+        EXPECT_EQ(Save_Slot(SLOT).getState(), State::Good);
+    }
 }
 
 TEST_F(Saves, TalentsAndPermanentGainsOnlyEverAdd) {
