@@ -35,8 +35,8 @@ constexpr Stats presets[][4] = {
 };
 // clang-format on
 
-// The buttons stand on a grid of their own size.
-constexpr Point GRID = {32, 32};
+// The buttons stand on a grid of their own size, the top row clear of the title bar's rule.
+constexpr Point GRID = {32, 36};
 constexpr double CELL = 64;
 constexpr int PRESET_COLUMN = 2;
 constexpr int PRESETS_PER_COLUMN = 4;

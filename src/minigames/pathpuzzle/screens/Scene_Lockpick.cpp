@@ -33,7 +33,8 @@ void Scene_Lockpick::pathWin() {
 }
 
 void Scene_Lockpick::buildExit() {
-    const auto frame = add<Window_Menu_Background>("Treasure Unlocked!");
+    // Without a backdrop: the won board stays in sight beneath.
+    const auto frame = add<Window_Menu_Background>("Treasure Unlocked!", false);
     listen(frame->getExitButton(), Pointer::Click, [this] { exitToDungeon(); });
     add<Window_Text>("ITEMS RECEIVED:", HEADING, Window_Text::DOUBLECENTER);
     add<Window_Object_Frame>(treasure.arrItems, frame->getHelpText())->moveTo(FRAME_XOFF, FRAME_YOFF);
