@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 /// Pixels in memory, row by row, as 0xAARRGGBB with the colours already multiplied by alpha.
 class Bitmap {
@@ -15,8 +16,9 @@ public:
     /// A clear one.
     Bitmap(int width, int height);
 
-    /// Decodes a PNG or a JPEG; throws LibraryError when it cannot.
-    static Bitmap load(const std::string& path);
+    /// Decodes a PNG or a JPEG; throws LibraryError when it cannot. A JPEG can be decoded in `bands` of rows, on as
+    /// many threads, to the very same pixels.
+    static Bitmap load(const std::string& path, int bands = 1);
     [[nodiscard]] bool savePng(const std::string& path) const;
 
     int width() const { return myWidth; }
@@ -34,6 +36,7 @@ public:
 private:
     Bitmap(int width, int height, std::unique_ptr<std::uint32_t[]> pixels);
     static Bitmap unfilled(int width, int height);
+    static Bitmap loadJpeg(std::string_view bytes, int bands);
 
     int myWidth;
     int myHeight;

@@ -13,6 +13,10 @@ constexpr std::size_t PICTURE_CACHE_BYTES = 48 * MEBIBYTE;
 constexpr std::size_t TEXT_CACHE_BYTES = 4 * MEBIBYTE;
 
 constexpr std::size_t MAX_LOADERS = 8;
+// A scene's first frame waits for its largest picture, mostly a backdrop, so that is decoded in bands on threads of
+// their own while the rest take the others.
+constexpr int LEAST_BANDED_PIXELS = 1000 * 500;
+constexpr int BACKDROP_BANDS = 3;
 
 // Filtering reads two pixels each way, so a picture shown at less than half its size would sparkle.
 constexpr double SMALLEST_SHARP_SCALE = 0.499;
@@ -47,7 +51,8 @@ BitmapCache::Key keyOf(const PictureAsset& asset, int halvings) {
 }
 
 Bitmap load(const PictureAsset& asset) {
-    Bitmap bitmap = Bitmap::load(library().path(asset.file));
+    const bool large = asset.pixelWidth * asset.pixelHeight >= LEAST_BANDED_PIXELS;
+    Bitmap bitmap = Bitmap::load(library().path(asset.file), large ? BACKDROP_BANDS : 1);
     bitmap.opaque = asset.opaque;
     return bitmap;
 }
