@@ -115,6 +115,7 @@ void checkHero(const Game_Hero& hero) {
 
 void checkParty(const std::vector<Game_Hero>& party, const std::vector<Game_Hero>& bench) {
     std::vector<int> ids;
+    ids.reserve(party.size() + bench.size());
     for (const Game_Hero& hero : party)
         ids.push_back(hero.getHeroID());
     Damaged_Save::unless(!ids.empty() && isDistinct(ids), "arrHero");
