@@ -31,6 +31,13 @@ std::size_t countIds(const std::function<bool(int)>& exists) {
     return count;
 }
 
+/// Counted once: the tables never change while the game runs.
+template <auto exists>
+std::size_t countedOnce() {
+    static const std::size_t count = countIds(exists);
+    return count;
+}
+
 Save_Limits::Stats statsOf(const Game_Equipment& piece) {
     return {piece.getHP(), piece.getMP(), piece.getAttack(), piece.getMagic(), piece.getSpeed()};
 }
@@ -154,33 +161,27 @@ using Spans = std::array<std::optional<std::pair<Resists, Resists>>, ID_BOUND / 
 namespace Save_Limits {
 
 std::size_t heroes() {
-    static const std::size_t count = countIds(DB_Hero::exists);
-    return count;
+    return countedOnce<DB_Hero::exists>();
 }
 
 std::size_t spells() {
-    static const std::size_t count = countIds(DB_Spells::exists);
-    return count;
+    return countedOnce<DB_Spells::exists>();
 }
 
 std::size_t quests() {
-    static const std::size_t count = countIds(DB_Events::isQuest);
-    return count;
+    return countedOnce<DB_Events::isQuest>();
 }
 
 std::size_t chests() {
-    static const std::size_t count = countIds(DB_Treasure::exists);
-    return count;
+    return countedOnce<DB_Treasure::exists>();
 }
 
 std::size_t bestiary() {
-    static const std::size_t count = countIds(DB_Enemy::isRecordable);
-    return count;
+    return countedOnce<DB_Enemy::isRecordable>();
 }
 
 std::size_t fish() {
-    static const std::size_t count = countIds(DB_Fish::isRare);
-    return count;
+    return countedOnce<DB_Fish::isRare>();
 }
 
 std::size_t opponents() {

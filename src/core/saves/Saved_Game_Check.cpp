@@ -29,7 +29,7 @@ constexpr int MOST_INT = std::numeric_limits<int>::max();
 constexpr double VOLUME_STEP = 10;
 constexpr int SLOWEST_MESSAGES = 1;
 constexpr int FASTEST_MESSAGES = 5;
-/// The options that only a save of the original game changes; the readers know these values.
+/// The options that no screen of the game changes; these are the values their readers know.
 constexpr int MOST_EFFECTS = 1;
 constexpr int MOST_RESOLUTION = 2;
 constexpr int MOST_CAMERA = 2;
