@@ -128,7 +128,7 @@ TEST_F(ObjectFrame, AShopHasTabsOnlyForWhatItSells) {
                                                                  {DB_Object::tWEAPON, {{DB_Weapons::SWD_BAL1, 1}}}},
                                   *help);
     const std::string price = std::to_string(DB_Items::getItem(DB_Items::HPOT1).getPrice());
-    EXPECT_EQ(readable(), "|1\nof\n1|Heal Potion I|x1|" + price + " G|HEAL|WEAPON|");
+    EXPECT_EQ(readable(), "|1\nof\n1|Heal Potion I|x1 " + price + " G|HEAL|WEAPON|");
 }
 
 } // namespace
