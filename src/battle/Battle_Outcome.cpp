@@ -42,11 +42,6 @@ void rollLoot(Battle_Spoils& spoils, std::vector<Game_Enemy_Loot> loot, int bonu
     }
 }
 
-/// A gem-match job has an enemy on its poster, but is won only at the gem board.
-bool isWonByBeating(const Game_Quest& quest, int enemyID) {
-    return quest.monsterId == enemyID && (quest.nodeToId < DB_Map::MATCH1 || quest.nodeToId > DB_Map::MATCH5);
-}
-
 void completeQuest(Battle_Spoils& spoils, const Game_Quest& quest, DB_Events::Side line) {
     for (const Game_Inventory reward : quest.getRewards())
         receive(spoils, reward);
@@ -60,14 +55,14 @@ void completeQuest(Battle_Spoils& spoils, const Game_Quest& quest, DB_Events::Si
     }
 }
 
-/// One battle settles one quest at most.
+/// One battle settles one quest at most, whichever its boss beaten; a gem-match job is won so too.
 void settleQuest(Battle_Spoils& spoils, const std::vector<Game_Troop>& troops) {
     const Game_Quest side = DB_Events::getQuest(party().getSideQuest());
     const Game_Quest main = DB_Events::getQuest(party().getMainQuest());
     for (const Game_Troop member : troops) {
-        if (isWonByBeating(side, member.getID()))
+        if (side.monsterId == member.getID())
             return completeQuest(spoils, side, DB_Events::SQ);
-        if (isWonByBeating(main, member.getID()))
+        if (main.monsterId == member.getID())
             return completeQuest(spoils, main, DB_Events::MQ);
     }
 }

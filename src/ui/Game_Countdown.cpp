@@ -2,11 +2,10 @@
 
 namespace {
 constexpr std::string_view CALLS[] = {"3", "2", "1", "GO!"};
-constexpr Rgb GO_COLOUR = 0xffd45e;
 } // namespace
 
-Game_Countdown::Game_Countdown(const Rect& box, std::function<void()> start)
-    : myText(add<Window_Text>("", box, Window_Text::DOUBLECENTER)), myStart(std::move(start)) {
+Game_Countdown::Game_Countdown(const Rect& box, Window_Text::Format format, std::function<void()> start)
+    : myText(add<Window_Text>("", box, format)), myStart(std::move(start)) {
     every(1000, [this] { tick(); });
 }
 
@@ -17,6 +16,4 @@ void Game_Countdown::tick() {
         return;
     }
     myText->setText(CALLS[myTicks++]);
-    if (myTicks == std::size(CALLS))
-        myText->colour = GO_COLOUR;
 }

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-/// How the small games begin: a second of nothing, then "3", "2", "1" and "GO!" for a second each, centred in the box
-/// in the double size. Then it removes itself and calls back.
+/// How the small games begin: a second of nothing, then "3", "2", "1" and "GO!" for a second each, in the double size
+/// and in the box and format given. Then it removes itself and calls back.
 class Game_Countdown : public Node {
 public:
-    Game_Countdown(const Rect& box, std::function<void()> start);
+    Game_Countdown(const Rect& box, Window_Text::Format format, std::function<void()> start);
 
 private:
     void tick();

@@ -34,9 +34,7 @@ constexpr Look looks[] = {
 
 constexpr double NAME_Y_ALONE = 24;
 constexpr double NAME_Y_RAISED = 14;
-constexpr double PRICE_MARGIN = 12;
 constexpr double LABEL_MARGIN = 10;
-constexpr Rgb GILT = 0xffe27a;
 
 const Look& lookOf(Window_Button::Size size) {
     return *std::ranges::find(looks, size, &Look::size);
@@ -81,10 +79,7 @@ void Window_Button::addDescription(std::string_view text) {
 }
 
 void Window_Button::setPrice(int gold) {
-    // Set apart, because "x1 50 G" in one run reads as 150.
-    txtName->y = NAME_Y_RAISED;
-    const Rect line = {0, lookOf(mySize).descriptionY, getButtonWidth() - PRICE_MARGIN, lookOf(mySize).name.height};
-    add<Window_Text>(std::to_string(gold) + " G", line, RIGHT)->colour = GILT;
+    addDescription(" " + std::to_string(gold) + " G");
 }
 
 void Window_Button::createDesc() {

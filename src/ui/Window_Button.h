@@ -31,7 +31,7 @@ public:
     void setQuantity(int quantity) { setDescription("x" + std::to_string(quantity)); }
     void setLevel(int level) { setDescription("Lv " + std::to_string(level)); }
     void setMP(int cost) { setDescription("MP: " + std::to_string(cost)); }
-    /// Goes at the right end of the second line, across from the badge.
+    /// Goes on the second line after the badge already there, a blank between them: "x1 50 G".
     void setPrice(int gold);
 
     State getState() const { return myState; }

@@ -73,7 +73,7 @@ Window_Object_Frame::Window_Object_Frame(List list, Window_Text& helpText, Type 
     wPager = add<Window_Pager>(OBJECTS_PER_PAGE, PAGER.x, PAGER.y, PAGER_DOWN_Y, PAGER_COUNTER_Y);
     wObj = add<Window_Selection>(COLUMNS, GRID.x, GRID.y);
 
-    listen(*wPager, Window_Pager::Turned, [this] { setupButtons(); });
+    listen(*wPager, Window_Pager::Turned, [this] { turnPage(); });
     if (type != tDISABLED)
         listen(*wObj, Game_Event::SELECTION_CLICKED, [this](const Game_Event& e) { runObject(e.value()); });
     listen(*wObj, Game_Event::SELECTION_OVER, [this](const Game_Event& e) { runObjectOver(e.value()); });
@@ -84,8 +84,9 @@ Window_Object_Frame::Window_Object_Frame(List list, Window_Text& helpText, Type 
 void Window_Object_Frame::refreshArray(List list) {
     myArray = std::move(list);
     wPager->setCount(static_cast<int>(myArray.size()));
-    setupButtons();
+    buildPage();
     wObj->selectValue(objectFocus);
+    focusLit = true;
 }
 
 void Window_Object_Frame::resetObjectPage() {
@@ -94,6 +95,17 @@ void Window_Object_Frame::resetObjectPage() {
 }
 
 void Window_Object_Frame::setupButtons() {
+    buildPage();
+    focusLit = false;
+}
+
+void Window_Object_Frame::turnPage() {
+    buildPage();
+    if (focusLit)
+        wObj->selectValue(objectFocus);
+}
+
+void Window_Object_Frame::buildPage() {
     wObj->resetAllButtons();
     for (int index = wPager->first(); index < wPager->end(); ++index)
         createObjectButton(index);
@@ -131,13 +143,15 @@ std::optional<Game_Inventory> Window_Object_Frame::getObject() const {
 void Window_Object_Frame::selectMove(int index) {
     objectFocus = index;
     wObj->selectValue(index);
+    focusLit = true;
 }
 
 void Window_Object_Frame::runObject(int index) {
-    if (index == objectFocus)
-        return;
+    const bool isNew = index != objectFocus;
+    // The focused row says nothing new, but it is lit again if a rebuild has put it out.
     selectMove(index);
-    dispatch(Game_Event(Game_Event::SELECTION_CLICKED, index));
+    if (isNew)
+        dispatch(Game_Event(Game_Event::SELECTION_CLICKED, index));
 }
 
 void Window_Object_Frame::runObjectOver(int index) {

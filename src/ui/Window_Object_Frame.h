@@ -11,7 +11,8 @@
 class Game_Hero;
 
 /// A framed list of objects, eight to a page. Pointing at a row describes it on the help line; clicking a row other
-/// than the focused one focuses it and dispatches SELECTION_CLICKED with its index in the list.
+/// than the focused one focuses it and dispatches SELECTION_CLICKED with its index in the list. The focused row is
+/// lit, on whichever page it comes back; a click on it says nothing new, but lights it again if it has been put out.
 ///
 /// It shows the list as it was given, so call refreshArray() once that has changed.
 class Window_Object_Frame : public Node {
@@ -41,6 +42,7 @@ public:
     void refreshArray(List list);
     /// Goes back to the first page without a focus. Follow it with refreshArray().
     void resetObjectPage();
+    /// Builds the page afresh with no row lit.
     void setupButtons();
 
     int getObjectFocus() const { return objectFocus; }
@@ -54,6 +56,8 @@ public:
     void destroy() { retire(); }
 
 private:
+    void buildPage();
+    void turnPage();
     void createObjectButton(int index);
     void runObject(int index);
     void runObjectOver(int index);
@@ -63,6 +67,8 @@ private:
     const Game_Hero* myOwner;
     bool bKeys;
     int objectFocus = NO_FOCUS;
+    /// Whether the focused row is lit wherever it is shown. Only setupButtons() puts it out, until it is chosen again.
+    bool focusLit = true;
     Ref<Window_Text> myHelpText;
     std::string defaultHelp;
     Ref<Window_Pager> wPager;

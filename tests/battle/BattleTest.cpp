@@ -178,12 +178,24 @@ TEST_F(Battles, OnlyTheLastFormPaysAndTheFirstCompletesTheQuest) {
     EXPECT_FALSE(hero(0).hasStatus(Status::FIRST));
 }
 
-TEST_F(Battles, BeatingThePosterEnemyOfAGemMatchJobDoesNotCompleteIt) {
-    party().setSideQuest(DB_Events::SQ_MATCH9);
-    open({DB_Events::getQuest(DB_Events::SQ_MATCH9).monsterId});
+TEST_F(Battles, AGemMatchJobIsAlsoWonByBeatingItsBoss) {
+    const Game_Quest quest = DB_Events::getQuest(DB_Events::SQ_MATCH1);
+    ASSERT_EQ(quest.monsterId, ZOMBIEKING);
+    party().setSideQuest(quest.id);
+    const int gold = party().getGold();
+    open({SLIME1, ZOMBIEKING});
     slayEnemies();
+    ASSERT_EQ(battle->result(), Result::Undecided); // the king's second form
+    slayEnemies();
+
     ASSERT_EQ(battle->result(), Result::Won);
-    EXPECT_EQ(party().getSideQuest(), DB_Events::SQ_MATCH9);
+    EXPECT_TRUE(party().isQuestComplete(quest.id));
+    EXPECT_EQ(party().getSideQuest(), quest.nextId);
+    EXPECT_EQ(log.spoils.boss, ZOMBIEKING);
+    const auto& received = log.spoils.received;
+    for (const Game_Inventory reward : quest.getRewards())
+        EXPECT_NE(std::ranges::find(received, reward), received.end());
+    EXPECT_EQ(party().getGold(), gold + log.spoils.received.front().level + 500);
 }
 
 TEST_F(Battles, LuckRaisesTheDropsOfWhichEachEnemyGivesItsRarestTwo) {

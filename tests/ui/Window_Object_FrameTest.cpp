@@ -16,6 +16,7 @@ using Values = std::vector<int>;
 
 class ObjectFrame : public OnScreen {
 protected:
+    static constexpr Point PREVIOUS_PAGE = {432, 112};
     static constexpr Point NEXT_PAGE = {432, 304};
 
     template <class View, class... Args>
@@ -25,6 +26,15 @@ protected:
         frame->y = 64;
         hear(*frame, Game_Event::SELECTION_CLICKED);
         return frame;
+    }
+
+    /// The second lines of the rows that are lit.
+    std::vector<std::string> litRows() {
+        std::vector<std::string> lit;
+        for (const auto& row : rig.require<Window_Selection>("the rows").getButtonArray())
+            if (row->getState() == Window_Button::ON)
+                lit.push_back(row->getDescription());
+        return lit;
     }
 
     void clickRow(int place) { rig.click({100.0 + place % 2 * 192, 112.0 + std::floor(place / 2.0) * 64}); }
@@ -45,6 +55,35 @@ TEST_F(ObjectFrame, AListThatShrinksFallsBackToItsLastPage) {
     EXPECT_TRUE(rig.shows("1\nof\n1"));
     EXPECT_TRUE(rig.shows("Heal Potion I"));
     EXPECT_FALSE(frame->getObject());
+}
+
+TEST_F(ObjectFrame, TheFocusedRowIsLitOnEveryReturnOfItsPageAndAClickLightsIt) {
+    using Lit = std::vector<std::string>;
+    Frame::List potions;
+    for (int amount = 1; amount <= 9; ++amount)
+        potions.push_back({DB_Items::HPOT1, amount});
+    const auto frame = open<Frame>(potions, *help);
+    clickRow(1);
+    rig.click(NEXT_PAGE);
+    EXPECT_EQ(litRows(), Lit{});
+    rig.click(PREVIOUS_PAGE);
+    EXPECT_EQ(litRows(), Lit{"x2"});
+
+    // A rebuild puts it out, and turning the pages leaves it so; a click on it lights it, and says nothing new.
+    frame->setupButtons();
+    rig.click(NEXT_PAGE);
+    rig.click(PREVIOUS_PAGE);
+    EXPECT_EQ(litRows(), Lit{});
+    clickRow(1);
+    EXPECT_EQ(litRows(), Lit{"x2"});
+    EXPECT_EQ(heard, Values{1});
+
+    // A focus moved onto another page is lit when that page comes.
+    frame->selectMove(8);
+    EXPECT_EQ(litRows(), Lit{});
+    rig.click(NEXT_PAGE);
+    EXPECT_EQ(litRows(), Lit{"x9"});
+    EXPECT_EQ(frame->getObjectFocus(), 8);
 }
 
 TEST_F(ObjectFrame, TheTypeAndTheOwnerDecideWhichRowsShowAndWork) {
@@ -128,7 +167,7 @@ TEST_F(ObjectFrame, AShopHasTabsOnlyForWhatItSells) {
                                                                  {DB_Object::tWEAPON, {{DB_Weapons::SWD_BAL1, 1}}}},
                                   *help);
     const std::string price = std::to_string(DB_Items::getItem(DB_Items::HPOT1).getPrice());
-    EXPECT_EQ(readable(), "|1\nof\n1|Heal Potion I|x1|" + price + " G|HEAL|WEAPON|");
+    EXPECT_EQ(readable(), "|1\nof\n1|Heal Potion I|x1 " + price + " G|HEAL|WEAPON|");
 }
 
 } // namespace

@@ -43,6 +43,7 @@ Game_Battler::Game_Battler(Game_Unit& unit, int heroID, Place place) : myUnit(un
     hitAsWhole = true;
     mcStatusEffect->takesPointer = false;
     takeBody();
+    myUnit.showStatuses();
 }
 
 void Game_Battler::takeBody() {
@@ -53,7 +54,6 @@ void Game_Battler::takeBody() {
         fitBody(*myPlace.room);
     myBodyBounds = mcBattler->boundsIn(*this);
     myUnit.setBattler(myLink);
-    myUnit.showStatuses();
 }
 
 void Game_Battler::fitBody(const Rect& room) {
@@ -64,6 +64,7 @@ void Game_Battler::fitBody(const Rect& room) {
 }
 
 void Game_Battler::changeBattler() {
+    // The icons stay as they were until the new form's statuses are next counted, at the battle's next status tick.
     mcBattler->retire();
     takeBody();
     reappear();

@@ -1,6 +1,7 @@
 #include "world/screens/Window_Menu_Dungeon.h"
 
 #include "core/Game_System.h"
+#include "runtime/display/Picture.h"
 #include "ui/Window_Object_Button.h"
 #include "units/Game_Hero.h"
 #include "world/screens/Scene_Dungeon.h"
@@ -14,7 +15,7 @@ constexpr Point USE_BUTTON = {448, 352};
 } // namespace
 
 Window_Menu_Dungeon::Window_Menu_Dungeon(Scene_Dungeon& dungeon) : Window_Dungeon(dungeon, "Use Skill") {
-    add<Clip>("fMenuFieldSkills", XOFF, YOFF);
+    add<Picture>("fMenuObject", XOFF, YOFF);
 
     wSkills = add<Window_Selection>(COLUMNS, SKILLS.x, SKILLS.y);
     for (const auto& [caster, spell] : mySkills) {

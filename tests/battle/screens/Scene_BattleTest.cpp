@@ -4,6 +4,7 @@
 #include "enemies/EnemyIds.h"
 #include "minigames/pet/screens/Game_Pet_Effect.h"
 #include "runtime/audio/Mixer.h"
+#include "runtime/display/Picture.h"
 #include "support/OnScreen.h"
 #include "town/DB_Events.h"
 #include "ui/Screens.h"
@@ -64,6 +65,20 @@ protected:
     bool isShown(const Game_Unit& unit) {
         const Node& figure = *battle->battlerOf(unit).children().at(1);
         return figure.alpha == 1 && figure.blinds == 0;
+    }
+
+    /// The names of the status icons over the unit.
+    std::vector<std::string> iconsOver(const Game_Unit& unit) {
+        std::vector<std::string> icons;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (const auto* picture = dynamic_cast<const Picture*>(&node);
+                picture && picture->name().starts_with("mcStatus"))
+                icons.push_back(picture->name());
+            for (const auto& child : node.children())
+                visit(*child);
+        };
+        visit(battle->battlerOf(unit));
+        return icons;
     }
 
     Screens screens = Screens::get();
@@ -220,6 +235,26 @@ TEST_F(BattleScene, TheNextFormOfAPoisonedBossCanBeSeenAndStruckUnderTheFirstNam
     rig.click("Attack");
     clickOn(enemy());
     EXPECT_TRUE(rig.shows("D attacks Genericusername."));
+}
+
+TEST_F(BattleScene, TheNextFormKeepsTheIconsOfTheFirstUntilTheNextStatusTick) {
+    fight({KINGSLIME});
+    enemy().addStatusEffect(Status::POISON, 3);
+    enemy().setSlipDamage(999'999);
+    hero(0).setTurnCounter(0);
+    rig.click("Skip");
+    std::vector<std::string> lastShown;
+    rig.until("the next form", [&] {
+        if (enemy().getNextForm() != -1)
+            lastShown = iconsOver(enemy());
+        return enemy().getNextForm() == -1;
+    });
+    ASSERT_FALSE(lastShown.empty());
+    EXPECT_TRUE(enemy().getStatusEffects().empty());
+    EXPECT_EQ(iconsOver(enemy()), lastShown);
+    constexpr int STATUS_TICK = 11; // frames
+    rig.until(
+        "the icons of the new form", [&] { return iconsOver(enemy()).empty(); }, STATUS_TICK);
 }
 
 TEST_F(BattleScene, ACommandThatComesUnderTheRestingPointerWaitsForItToMove) {

@@ -15,8 +15,8 @@ constexpr double UI_X = 512;
 constexpr double UI_Y = 320;
 constexpr double UI_ROW = 24;
 constexpr Point ACTION_BUTTON = {640, 256};
-/// Centred on x 400.
-constexpr Rect COUNTDOWN = {0, 240, 800, 32};
+/// A box that fits its text, which grows to the right from x 400.
+constexpr Rect COUNTDOWN = {400, 240, 0, 0};
 
 constexpr double FIRST_NIBBLE_MS = 2 * Fishing_Tackle::FLIGHT_MS;
 constexpr double REST_MS = 3000;
@@ -35,7 +35,7 @@ Scene_Fishing::Scene_Fishing(int spot) : myGame(spot) {
     bReel = add<Window_Button>("REEL", ACTION_BUTTON.x, ACTION_BUTTON.y);
     listen(*bReel, Pointer::Click, [this] { myGame.reel(); });
 
-    add<Game_Countdown>(COUNTDOWN, [this] { myGame.startCast(); });
+    add<Game_Countdown>(COUNTDOWN, Window_Text::DOUBLE, [this] { myGame.startCast(); });
     every(Game_Fishing::TICK_MS, [this] { tick(); });
     refresh();
 }

@@ -51,7 +51,7 @@ Match_Board::Match_Board(DB_Match::Mode mode)
     myEndNotice->add<Picture>("match-notice", BOARD.centre().x, BOARD.centre().y);
     myEndNotice->add<Window_Text>("NO MORE MOVES", END_TEXT, Window_Text::DOUBLECENTER)->centreVertically();
 
-    add<Game_Countdown>(COUNTDOWN, [this, mode] { start(mode); });
+    add<Game_Countdown>(COUNTDOWN, Window_Text::DOUBLECENTER, [this, mode] { start(mode); });
 }
 
 void Match_Board::start(DB_Match::Mode mode) {

@@ -34,7 +34,7 @@ Scene_Ski::Scene_Ski(int lvl) : myLevel(buildSkiTrack(lvl)), myRun(myLevel.getLe
     add<Picture>("sprSkiBorder", Stage::SCREEN.width, 0)->scaleX = -1; // the same on the right
     txtTime = add<Window_Text>("", TIME_TEXT.x, TIME_TEXT.y);
     txtDistance = add<Window_Text>("", DISTANCE_TEXT.x, DISTANCE_TEXT.y);
-    add<Game_Countdown>(COUNTDOWN, [this] { start(); });
+    add<Game_Countdown>(COUNTDOWN, Window_Text::DOUBLECENTER, [this] { start(); });
 }
 
 void Scene_Ski::start() {
