@@ -14,6 +14,8 @@ class Window_Prompt;
 class App : public Node {
 public:
     static constexpr const char* PROGRAM = "orvanta";
+    /// The hero's face in a gilt ring, which the desktop shows for the window as for the game's entry in its menu.
+    static constexpr const char* ICON = "port64D";
 
     App();
 

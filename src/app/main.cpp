@@ -3,5 +3,6 @@
 #include "runtime/platform/Desktop.h"
 
 int main() {
-    return Desktop::run({.title = "Orvanta", .program = App::PROGRAM, .start = [] { stage().add<App>(); }});
+    return Desktop::run(
+        {.title = "Orvanta", .program = App::PROGRAM, .icon = App::ICON, .start = [] { stage().add<App>(); }});
 }

@@ -28,6 +28,10 @@ quits_by_click() {
     SDL_RENDER_DRIVER=$renderer "$program" &
     game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name Orvanta)
+    # The desktop draws the hero's face for it: 256 by 256 pixels, not all of them clear.
+    local icon
+    icon=$(xprop -id "$window" -len 2000000 -f _NET_WM_ICON 32c _NET_WM_ICON)
+    [[ $icon == *"= 256, 256, "* && ${icon#*256, 256, } =~ [1-9] ]] || fail "$renderer: the window's icon: ${icon:0:100}"
     xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height" windowfocus "$window"
     for _ in $(seq 120); do
         xdotool key Escape sleep 0.25 mousemove "$x" "$y" click 1 sleep 0.25

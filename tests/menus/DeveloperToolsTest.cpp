@@ -3,11 +3,13 @@
 #include "menus/developer/NodeEditor.h"
 #include "menus/developer/Quest_Simulation.h"
 #include "menus/developer/WINDOW_DEBUG_GIVE.h"
+#include "runtime/audio/Mixer.h"
 #include "support/OnScreen.h"
 #include "town/DB_Events.h"
 #include "units/DB_Hero.h"
 #include "units/DB_Weapons.h"
 #include "units/ItemIds.h"
+#include "world/DB_Map.h"
 #include "world/screens/Scene_Dungeon.h"
 
 namespace {
@@ -73,6 +75,20 @@ TEST_F(DeveloperTools, AChestIsSimulatedOnlyOnce) {
     EXPECT_NE(Quest_Simulation::simDungeon(node).find("-[tresure]- "), std::string::npos);
     EXPECT_EQ(Quest_Simulation::simDungeon(node).find("-[tresure]- "), std::string::npos);
     EXPECT_EQ(Quest_Simulation::simDungeon(DB_Map::SMALLTOWN), "");
+}
+
+TEST_F(DeveloperTools, ASimulatedDungeonPlaysWhatEnteringItWould) {
+    using namespace DB_Map;
+    const std::vector<std::pair<int, std::vector<std::string_view>>> cases = {
+        {CH3_FORT1, {}},
+        {CH3_SWAMP3, {}},
+        {CH1_FOREST2, {"musDunForest"}},
+    };
+    for (const auto& [node, heard] : cases) {
+        Game_System::playMusic("musWorld");
+        Quest_Simulation::simDungeon(node);
+        EXPECT_EQ(Mixer::get().playing(), heard) << DB_Map::getNode(node).label;
+    }
 }
 
 TEST_F(DeveloperTools, TheNodeEditorExportsWhatWasDrawn) {

@@ -49,7 +49,10 @@ std::string Quest_Simulation::simDungeon(int node) {
 }
 
 void Quest_Simulation::runFloors() {
-    if (const std::string_view tune = DB_Dungeon::getDungeonMusic(myNode); !tune.empty())
+    // As on entering: a dungeon without a tune of its own is silent.
+    if (const std::string_view tune = DB_Dungeon::getDungeonMusic(myNode); tune.empty())
+        Game_System::stopMusic();
+    else
         Game_System::playMusic(tune);
     for (int floor = 1; const auto maze = DB_Dungeon::generateDungeon(myNode, floor, true); ++floor) {
         myReport += "FLOOR: " + std::to_string(floor) + "\n";

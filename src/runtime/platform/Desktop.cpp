@@ -4,12 +4,15 @@
 #include "runtime/Random.h"
 #include "runtime/Runtime.h"
 #include "runtime/Trace.h"
+#include "runtime/library/Library.h"
 #include "runtime/platform/FileStore.h"
 #include "runtime/platform/Speakers.h"
 #include "runtime/platform/Window.h"
+#include "runtime/render/Bitmap.h"
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -57,8 +60,8 @@ public:
 /// Feeds the machine's events to a runtime, steps it on time and shows what it draws.
 class MainLoop : public Host {
 public:
-    MainLoop(const Library& library, const std::string& title)
-        : myWindow(title), myRuntime(library, *this, &mySpeakers) {}
+    MainLoop(const Library& library, const Desktop::Game& game)
+        : myWindow(game.title, iconOf(library, game.icon)), myRuntime(library, *this, &mySpeakers) {}
 
     void run() {
         Clock::time_point due = Clock::now();
@@ -80,6 +83,15 @@ public:
     }
 
 private:
+    static std::optional<Bitmap> iconOf(const Library& library, const std::string& icon) {
+        if (icon.empty())
+            return std::nullopt;
+        const PictureAsset* picture = library.picture(icon);
+        if (!picture || picture->file.empty())
+            throw LibraryError("the library has no picture " + icon);
+        return Bitmap::load(library.path(picture->file));
+    }
+
     void openUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
     void copyToClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
     void keepAwake(bool awake) override { (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)(); }
@@ -171,7 +183,7 @@ int Desktop::run(const Game& game) {
         const Injected<Calendar> calendarInjection(calendar);
         const Injected<Store> storeInjection(store);
 
-        MainLoop loop(library, game.title);
+        MainLoop loop(library, game);
         game.start();
         loop.run();
         return EXIT_SUCCESS;

@@ -14,6 +14,7 @@ constexpr const char* IN_FOREGROUND = "in the foreground";
 struct Game {
     std::string title;
     std::string program; ///< names the folders of its library and its saves
+    std::string icon;    ///< a picture of the library, which the desktop shows for the window; none when empty
     /// Puts the game on the stage.
     std::function<void()> start;
 };

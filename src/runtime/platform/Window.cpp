@@ -5,6 +5,7 @@
 #include "runtime/platform/Desktop.h"
 #include "runtime/render/SoftwareCanvas.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -26,9 +27,33 @@ Matrix letterbox(int width, int height) {
                              scale, scale);
 }
 
+/// The desktop takes an icon's colours as they were drawn, not multiplied by its alpha. Null when there is no memory
+/// for it, and the window goes without.
+Surface unmultiplied(const Bitmap& picture) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface)
+        return nullptr;
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::uint32_t* from = picture.row(y);
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        std::transform(from, from + picture.width(), to, [](std::uint32_t pixel) {
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha == 0)
+                return std::uint32_t{0};
+            std::uint32_t straight = alpha << 24;
+            for (const int shift : {16, 8, 0})
+                straight |= std::min<std::uint32_t>(255, ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha) << shift;
+            return straight;
+        });
+    }
+    return surface;
+}
+
 } // namespace
 
-Window::Window(const std::string& title) {
+Window::Window(const std::string& title, const std::optional<Bitmap>& icon) {
+    if (icon)
+        myIcon = unmultiplied(*icon);
     // Otherwise SDL would load the GPU's libraries just to show what was drawn in software.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     open(title);
@@ -53,6 +78,8 @@ void Window::open(const std::string& title) {
     if (!myWindow)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(myWindow.get(), WIDTH / 2, HEIGHT / 2);
+    if (myIcon)
+        SDL_SetWindowIcon(myWindow.get(), myIcon.get());
 }
 
 void Window::show(DrawList& list) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/platform/Sdl.h"
+#include "runtime/render/Bitmap.h"
 #include "runtime/render/GpuCanvas.h"
 #include "runtime/render/Painter.h"
 
@@ -10,8 +11,8 @@
 /// The game's window: the logical screen, as large as fits, between black bars.
 class Window {
 public:
-    /// Throws std::runtime_error when there is no display.
-    explicit Window(const std::string& title);
+    /// Throws std::runtime_error when there is no display. The desktop shows `icon` for it, when there is one.
+    Window(const std::string& title, const std::optional<Bitmap>& icon);
 
     /// Shows `list`, painting no more than has changed. It is left with some other contents.
     void show(DrawList& list);
@@ -30,6 +31,7 @@ private:
     void open(const std::string& title);
     void paintInSoftware(const DrawList& list, const Rect& changed);
 
+    Surface myIcon; ///< given again each time the window is opened
     Owned<SDL_Window, SDL_DestroyWindow> myWindow;
     std::unique_ptr<GpuCanvas> myGpu;
     std::optional<Painter> myPainter{std::in_place}; ///< after the GPU, whose textures it holds
