@@ -175,10 +175,11 @@ void Window_Battle_Action::showList(Ref<Frame> list, bool ofItems) {
         if (!entry)
             return;
         Game_Spell chosen = ofItems ? DB_Items::getItem(entry->id) : DB_Spells::getSpell(entry->id).value();
-        // An item kept for the field does nothing here.
+        // An item kept for the field does nothing here. A row whose click is turned away is put out again, for the
+        // list says nothing of a second click on the row it holds chosen.
         const int occasion = chosen.getOccasion();
         if ((ofItems && occasion != Game_Spell::ocALWAYS && occasion != Game_Spell::ocBATTLE) || !acceptClick())
-            return;
+            return list.loseObjectFocus();
         closeList();
         if (ofItems)
             myItemNum = entry->id;

@@ -269,6 +269,28 @@ TEST_F(BattleScene, ACommandThatComesUnderTheRestingPointerWaitsForItToMove) {
     EXPECT_TRUE(rig.shows("Skip: Delay the hero's turn slightly."));
 }
 
+TEST_F(BattleScene, ARowThatADoubleClickOnTheCommandMetCanBeChosenAfterwards) {
+    constexpr Point SKILL_OVER_LAST_ROW = {544, 380};
+    const std::vector<int> skills = {DB_Spells::BASH,        DB_Spells::CLEAVE,          DB_Spells::IMPALE,
+                                     DB_Spells::FLAMESTRIKE, DB_Spells::LIGHTNINGSTRIKE, DB_Spells::FIRE1,
+                                     DB_Spells::WATER1,      DB_Spells::EARTH1};
+    hero(0).setSpells(skills);
+    hero(0).setLimit(1); // which offers Charge, and moves Skill over the list's last row
+    fight({SLIME1});
+    const std::string first = DB_Spells::getSpell(skills.front()).value().getName();
+    rig.click(SKILL_OVER_LAST_ROW);
+    rig.wait(2);
+    rig.click(SKILL_OVER_LAST_ROW); // the second half lands on the last row of the list it opened
+    ASSERT_TRUE(rig.shows(first));
+    EXPECT_TRUE(rig.shows("Cancel"));
+
+    rig.wait(30);
+    rig.click(SKILL_OVER_LAST_ROW);
+    EXPECT_FALSE(rig.shows(first));
+    const std::string last = DB_Spells::getSpell(skills.back()).value().getName();
+    EXPECT_TRUE(rig.shows("Click on an ENEMY to cast " + last));
+}
+
 TEST_F(BattleScene, ACommandClicksTwice) {
     const auto clicks = [] { return std::ranges::count(Mixer::get().playing(), "Sound_Click"); };
     fight({SLIME1});
