@@ -17,7 +17,7 @@ std::string quote(std::string_view text) {
 } // namespace
 
 Rig::Rig(const Settings& settings)
-    : myScratch(std::make_unique<TemporaryFolder>()),
+    : myScratch(settings.saves.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
       mySettings{.seed = settings.seed,
                  .saves = settings.saves.empty() ? myScratch->path() : settings.saves,
                  .library = settings.library.empty() ? Desktop::libraryFolder(App::PROGRAM) : settings.library},
