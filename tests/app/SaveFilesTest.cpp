@@ -1,17 +1,19 @@
+#include "app/App.h"
 #include "common/TemporaryFolder.h"
 #include "core/saves/Save_Slot.h"
 #include "core/screens/Window_Menu_Save.h"
 #include "playtest/Rig.h"
+#include "runtime/platform/Desktop.h"
 #include "runtime/platform/FileStore.h"
+#include "support/AnotherUser.h"
 #include "support/FreshGame.h"
 #include "units/ArmorIds.h"
 #include "units/DB_Hero.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,8 +52,9 @@ std::string contentsOf(const std::string& path) {
     return text.str();
 }
 
-/// A sound save of slot 2 whose party is `heroes` times hero 1, on disk.
-void writeCrowdedSave(const std::string& folder, int heroes) {
+/// A sound save of slot 2 on disk, whose party is hero 1 over and over, as often as fits in `bytes`: the file is
+/// `bytes` long, or one byte shorter.
+void writeCrowdedSave(const std::string& folder, std::size_t bytes) {
     FileStore disk(folder);
     const Injected<Store> onDisk(disk);
     if (!Game_System::saveData(2))
@@ -59,8 +62,9 @@ void writeCrowdedSave(const std::string& folder, int heroes) {
     const std::string path = folder + "/KZ4Save1.json";
     std::string text = contentsOf(path);
     const std::string party = "\"arrHero\":[0,1,2,3]";
+    const std::size_t others = text.size() - party.size();
     std::string crowd = "\"arrHero\":[0";
-    for (int i = 1; i < heroes; ++i)
+    while (others + crowd.size() + 3 <= bytes)
         crowd += ",0";
     crowd += "]";
     text.replace(text.find(party), party.size(), crowd);
@@ -74,48 +78,45 @@ long peakKilobytes() {
 }
 
 /// Shows the slot in a child of its own, whose peak memory starts where this process stands, and exits with 0 when
-/// it was refused in time and within the memory.
-[[noreturn]] void refuseWithin(const std::string& folder, std::chrono::milliseconds time, long kilobytes) {
+/// it was refused within the memory.
+[[noreturn]] void refuseWithin(const std::string& folder, long kilobytes) {
     FileStore disk(folder);
     const Injected<Store> onDisk(disk);
     const long before = peakKilobytes();
-    const auto start = std::chrono::steady_clock::now();
     const bool refused = Save_Slot(2).getState() == Save_Slot::State::Damaged;
-    const bool quick = std::chrono::steady_clock::now() - start < time;
-    const bool small = peakKilobytes() - before < kilobytes;
-    std::_Exit(refused ? (quick ? (small ? 0 : 3) : 2) : 1);
+    const long grown = peakKilobytes() - before;
+    if (grown >= kilobytes)
+        std::fprintf(stderr, "the peak grew by %ld kB\n", grown);
+    std::_Exit(refused ? (grown < kilobytes ? 0 : 3) : 1);
 }
 
 } // namespace
 
-TEST_F(SaveFiles, ASlotOfAMillionHeroesIsRefusedAtOnceAndInLittleMemory) {
-    constexpr auto TIME = std::chrono::milliseconds(100);
+/// A hero built for each in the list would take far more than this. How soon such a slot is refused is a figure of
+/// the bench.
+TEST_F(SaveFiles, ASlotOfAMillionHeroesIsRefusedInLittleMemory) {
     constexpr long MEMORY = 50 * 1024;
-    for (const int heroes : {1'000'000, 100'000}) {
-        SCOPED_TRACE(heroes);
+    // A million heroes, beyond the size that a slot may have, and as many as fit within it.
+    for (const std::size_t bytes : {std::size_t{2'000'000}, FileStore::MAX_BYTES}) {
+        SCOPED_TRACE(bytes);
         const TemporaryFolder folder;
-        writeCrowdedSave(folder.path(), heroes);
-        EXPECT_EXIT(refuseWithin(folder.path(), TIME, MEMORY), testing::ExitedWithCode(0), "");
+        writeCrowdedSave(folder.path(), bytes);
+        const std::uintmax_t size = std::filesystem::file_size(folder / "KZ4Save1.json");
+        EXPECT_TRUE(size <= bytes && size + 1 >= bytes) << size;
+        EXPECT_EXIT(refuseWithin(folder.path(), MEMORY), testing::ExitedWithCode(0), "");
     }
 }
 
-namespace {
-
-/// Leaves the folder to a user other than root, for whom a folder that may be written but not read is so.
-void becomeNobodyIn(const std::string& folder) {
-    constexpr uid_t NOBODY = 65534;
-    if (geteuid() == 0 && (chown(folder.c_str(), NOBODY, NOBODY) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
-        std::_Exit(2);
-    chmod(folder.c_str(), 0300);
-}
-
-} // namespace
-
 TEST(SaveWindow, InAFolderThatMayBeWrittenButNotReadSaysTheSaveIsComplete) {
     const TemporaryFolder folder;
-    const auto save = [&folder] {
-        becomeNobodyIn(folder.path());
-        Rig rig({.saves = folder.path()});
+    const TemporaryFolder copies;
+    const auto save = [&] {
+        Rig::Settings settings{.saves = folder.path()};
+        if (AnotherUser::needed())
+            settings.library = AnotherUser::copyOfLibrary(Desktop::libraryFolder(App::PROGRAM), copies.path());
+        AnotherUser::become({folder.path(), copies.path()});
+        chmod(folder.path().c_str(), 0300);
+        Rig rig(settings);
         DB_Data::runInit();
         const Ref<Node> scene = make<Node>();
         Game_System::sceneChange(*scene);

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
 
 TEST(ProcessFigures, AreReadPastANameThatHoldsBracketsAndSpaces) {
     const double tick = 1.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -21,13 +20,16 @@ TEST(ProcessFigures, AreReadPastANameThatHoldsBracketsAndSpaces) {
 }
 
 TEST(ProcessFigures, OfThisProcessGrowAsItWorks) {
+    // Reading the figures is work of the thread that reads them, and it goes on until that thread has had a tenth of a
+    // second, however long the machine takes to give it that; figures that stood still would end it after a million.
     const double before = processorSeconds();
     const double mainBefore = mainThreadSeconds(getpid());
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (std::chrono::steady_clock::now() < until) {
-    }
-    EXPECT_GT(processorSeconds(), before + 0.1);
-    EXPECT_GT(mainThreadSeconds(getpid()), mainBefore + 0.1);
+    double main = mainBefore;
+    for (int reads = 0; reads < 1'000'000 && main < mainBefore + 0.1; ++reads)
+        main = mainThreadSeconds(getpid());
+    EXPECT_GE(main, mainBefore + 0.1);
+    // The process's time holds its first thread's, give or take a clock tick.
+    EXPECT_GE(processorSeconds(), before + 0.1 - 1.0 / static_cast<double>(sysconf(_SC_CLK_TCK)));
 
     const double peak = mebibytes("VmHWM");
     std::vector<char> touched(64 << 20, 1);
@@ -38,15 +40,16 @@ TEST(ProcessFigures, OfThisProcessGrowAsItWorks) {
 
 TEST(Process, HearsItsLinesInItsEnvironmentAndAnswersItsStatus) {
     Process said("sh", {"-c", R"(echo "one $WORD" >&2; echo two >&2; exit 3)"}, {"WORD=given"});
-    EXPECT_TRUE(said.awaitLine("two", 10));
-    EXPECT_FALSE(said.awaitLine("one", 0.1)) << "a line is found once";
     EXPECT_EQ(said.finish(), 3);
     EXPECT_EQ(said.heard(), "one given\ntwo\n");
+    EXPECT_TRUE(said.awaitLine("two", 0));
+    EXPECT_FALSE(said.awaitLine("one", 0)) << "a line is found once";
 
-    Process silent("sh", {"-c", "sleep 30"});
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(silent.awaitLine("anything", 0.2));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    // It hears a program that runs on, and gives up on a line that does not come without waiting for the end.
+    Process running("sh", {"-c", "echo ready >&2; exec sleep 600"});
+    EXPECT_TRUE(running.awaitLine("ready", 600));
+    EXPECT_FALSE(running.awaitLine("anything", 0.2));
+    EXPECT_EQ(waitpid(running.id(), nullptr, WNOHANG), 0) << "it waited for the program to end";
 
     EXPECT_THROW(Process("/no/such/program", {}), PlaytestFailure);
 }

@@ -6,6 +6,7 @@
 #include "runtime/render/Painter.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -19,10 +20,10 @@ bool samePixels(const Bitmap& one, const Bitmap& other) {
            std::equal(one.row(0), one.row(one.height()), other.row(0));
 }
 
-void awaitIdle(const auto& decoder) {
-    for (int tries = 0; decoder.busy() && tries < 1000; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_FALSE(decoder.busy());
+/// Waits for as long as decoding takes: however busy the machine, the pictures come.
+void awaitIdle(const DecodingAhead& decoder) {
+    while (decoder.busy())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TEST_F(DecodingAheadTest, APictureComesOutAsIfDecodedWhenNeeded) {
@@ -80,12 +81,17 @@ TEST_F(DecodingAheadTest, WhatACurtainHidesIsDecodedAheadAndShownTheSame) {
     EXPECT_EQ(covered.hiddenPictures().size(), 2U);
     Painter painter;
     painter.prefetch(covered);
-    EXPECT_TRUE(painter.decodingAhead());
 
     curtain->removeFromParent();
     const DrawList open = frame();
     EXPECT_TRUE(open.hiddenPictures().empty());
-    EXPECT_TRUE(samePixels(painter.photograph(open, SIZE, 1), Painter().photograph(open, SIZE, 1)));
+    const Bitmap wanted = Painter().photograph(open, SIZE, 1);
+    // Once the pictures have been decoded ahead, the painter needs their files no more.
+    while (painter.decodingAhead())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const char* name : {"red", "blue"})
+        std::filesystem::remove(library().path(library().picture(name)->file));
+    EXPECT_TRUE(samePixels(painter.photograph(open, SIZE, 1), wanted));
     EXPECT_FALSE(painter.decodingAhead());
 }
 

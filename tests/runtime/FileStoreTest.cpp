@@ -1,5 +1,6 @@
 #include "runtime/platform/FileStore.h"
 #include "common/TemporaryFolder.h"
+#include "support/AnotherUser.h"
 
 #include <gtest/gtest.h>
 
@@ -98,10 +99,7 @@ TEST(FileStore, ALinkPlantedWhereTheEntryIsWrittenAsideIsNotFollowed) {
 
 /// Saves into a folder that may be written but not read, as a user other than root would, for whom it is so.
 [[noreturn]] void saveIntoUnreadableFolder(const std::string& path) {
-    constexpr uid_t NOBODY = 65534;
-    if (::geteuid() == 0 &&
-        (::chown(path.c_str(), NOBODY, NOBODY) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0))
-        std::_Exit(2);
+    AnotherUser::become({path});
     ::chmod(path.c_str(), 0300);
     FileStore store(path);
     const bool saved = store.write("slot", RECORD);

@@ -17,10 +17,11 @@ std::string quote(std::string_view text) {
 } // namespace
 
 Rig::Rig(const Settings& settings)
-    : myScratch(std::make_unique<TemporaryFolder>()), mySettings{settings.seed, settings.saves.empty()
-                                                                                    ? myScratch->path()
-                                                                                    : settings.saves},
-      myLibrary(Desktop::libraryFolder(App::PROGRAM)), myRandom(settings.seed), myStore(mySettings.saves),
+    : myScratch(settings.saves.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
+      mySettings{.seed = settings.seed,
+                 .saves = settings.saves.empty() ? myScratch->path() : settings.saves,
+                 .library = settings.library.empty() ? Desktop::libraryFolder(App::PROGRAM) : settings.library},
+      myLibrary(mySettings.library), myRandom(settings.seed), myStore(mySettings.saves),
       myPainter(std::make_unique<Painter>()) {
     restart();
 }

@@ -17,7 +17,8 @@ class Rig : private Host {
 public:
     struct Settings {
         int seed = 1;
-        std::string saves; ///< a fresh temporary folder when empty
+        std::string saves;   ///< a fresh temporary folder when empty
+        std::string library; ///< the one beside the program when empty
     };
 
     struct VisibleText {

@@ -19,11 +19,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// A real entry is a few kilobytes, and even one with every bag full stays well under this. A larger file is
-/// damaged, and is not read at all.
-constexpr std::size_t MAX_BYTES = 512 * 1024;
-// No entry nests anywhere near this deep, or has anywhere near this many fields.
-constexpr std::size_t MAX_DEPTH = 16;
+// No entry has anywhere near this many fields.
 constexpr std::size_t MAX_FIELDS = 1000;
 
 Json toJson(const StoreValue& value) {
@@ -103,7 +99,7 @@ private:
         StoreList list;
     };
 
-    bool deeper() const { return myFrames.size() < MAX_DEPTH; }
+    bool deeper() const { return myFrames.size() < FileStore::MAX_DEPTH; }
 
     bool add(StoreValue value) {
         if (myFrames.empty())

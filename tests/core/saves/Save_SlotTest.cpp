@@ -15,7 +15,6 @@
 #include "units/WeaponIds.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 namespace {
@@ -405,13 +404,23 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
 }
 
 TEST_F(Saves, AMillionHeroesAreCountedBeforeAnyIsBuilt) {
-    list("arrHero") = StoreList(1'000'000, StoreValue(0.));
-    list("arrHeroIn") = StoreList(1'000'000, StoreValue(0.));
-    // The slot as read, without the copy that the store in memory makes of it.
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(Saved_Game::read(saved()), Damaged_Save);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
-    EXPECT_EQ(Save_Slot(SLOT).getState(), State::Damaged);
+    // The first of them could not be built: had it been tried, the fault would lie in the hero and not in the list.
+    for (const char* key : {"arrHero", "arrHeroIn"}) {
+        SCOPED_TRACE(key);
+        const StoreRecord sound = saved();
+        list(key) = StoreList(1'000'000, StoreValue(0.));
+        list(key).front() = 999.;
+        ASSERT_FALSE(DB_Hero::exists(999));
+        // The slot as read, without the copy that the store in memory makes of it.
+        try {
+            Saved_Game::read(saved());
+            ADD_FAILURE() << "the slot was read";
+        } catch (const Damaged_Save& fault) {
+            EXPECT_STREQ(fault.what(), key);
+        }
+        EXPECT_EQ(Save_Slot(SLOT).getState(), State::Damaged);
+        saved() = sound;
+    }
 }
 
 /// The worst piece of a kind for one stat, at any level it can have.

@@ -1,10 +1,13 @@
 #include "app/App.h"
 #include "common/TemporaryFolder.h"
+#include "core/DB_Data.h"
+#include "core/saves/Save_Slot.h"
 #include "playtest/OwnWindows.h"
 #include "playtest/Process.h"
 #include "playtest/Rig.h"
 #include "playtest/Story.h"
 #include "runtime/platform/Desktop.h"
+#include "runtime/platform/FileStore.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/SoftwareCanvas.h"
 
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -313,6 +317,62 @@ void measureSize(Rig& /*rig*/) {
     report("installed size", static_cast<double>(bytes) / (1 << 20), "MiB");
 }
 
+// Slots that no play can make, filled up to the size that the store reads at all.
+
+constexpr int HOSTILE_READS = 5;
+
+/// Slot 2 as a sound save holds it, with its party replaced by `item` again and again, up to the size of the cap.
+std::string hostileSlot(const std::string& sound, const std::string& item) {
+    const std::string party = "\"arrHero\":";
+    const std::size_t found = sound.find(party);
+    const std::size_t start = found == std::string::npos ? found : found + party.size();
+    const std::size_t end = start == std::string::npos ? start : sound.find(']', start);
+    if (end == std::string::npos)
+        throw PlaytestFailure("a save without a party");
+    const std::size_t others = sound.size() - (end + 1 - start);
+    std::string list = "[" + item;
+    while (others + list.size() + item.size() + 2 <= FileStore::MAX_BYTES)
+        list += "," + item;
+    return sound.substr(0, start) + list + "]" + sound.substr(end + 1);
+}
+
+/// How long the game takes to find each of these slots damaged: the slowest, by the median of its reads.
+void measureHostileSlots(Rig& /*rig*/) {
+    const TemporaryFolder folder;
+    FileStore disk(folder.path());
+    const Injected<Store> onDisk(disk);
+    if (Game_System::Hero.empty())
+        DB_Data::runInit();
+    const std::string path = folder / (Save_Slot::entryName(2) + ".json");
+    if (!Game_System::saveData(2))
+        throw PlaytestFailure("cannot save in " + folder.path());
+    const std::string sound = [&] {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }();
+
+    // As deep as the store reads, within the record and the party's list.
+    const std::size_t depth = FileStore::MAX_DEPTH - 2;
+    const std::string nested = std::string(depth, '[') + "0" + std::string(depth, ']');
+    double slowest = 0;
+    for (const std::string& item :
+         {std::string("0"), std::string("[0]"), nested, std::string("\"a\""), std::string("1.2345678901234567e-300")}) {
+        const std::string text = hostileSlot(sound, item);
+        std::ofstream(path, std::ios::trunc | std::ios::binary) << text;
+        std::vector<double> reads;
+        for (int read = 0; read < HOSTILE_READS; ++read)
+            reads.push_back(millisecondsOf([&] {
+                if (Save_Slot(2).getState() != Save_Slot::State::Damaged)
+                    throw PlaytestFailure("a party of " + item + " was taken for a sound one");
+            }));
+        slowest = std::max(slowest, percentile(reads, 0.5));
+    }
+    report("hostile slot: the slowest at the size cap, refused, median of " + std::to_string(HOSTILE_READS) + " reads",
+           slowest, "ms");
+}
+
 /// What is measured beside the busy moments.
 using Figure = Registered<struct FigureTag, void(Rig&)>;
 const Figure start("start", measureStart);
@@ -320,6 +380,7 @@ const Figure title("window", measureTitle);
 const Figure story("story", measureStory);
 const Figure storyMemory("story-memory", measureStoryMemory);
 const Figure size("size", measureSize);
+const Figure hostile("hostile-slot", measureHostileSlots);
 
 constexpr int RUNS = 5;
 
@@ -343,7 +404,7 @@ const Verb bench("bench [--runs N] [MOMENT or FIGURE...]", [](Rig& rig, const Ar
         return;
     for (const auto& [name, entry] : BusyMoment::all())
         moment(name);
-    for (const char* name : {"start", "window", "story", "size"})
+    for (const char* name : {"start", "window", "story", "size", "hostile-slot"})
         Figure::named(name)(rig);
 });
 
