@@ -1,3 +1,7 @@
+# The install says in one line what it put where (CMAKE_INSTALL_MESSAGE is NEVER in every folder);
+# install_manifest.txt in the build folder lists every file, and uninstall.cmake beside it takes them away again.
+configure_file(cmake/Uninstall.cmake ${PROJECT_BINARY_DIR}/uninstall.cmake COPYONLY)
+
 # An install through sudo writes its list of installed files, and the desktop entry, into the build folder. They are
 # given to the folder's owner, so that a later install for that user alone can write them again.
 install(CODE "set(build_folder \"${PROJECT_BINARY_DIR}\")")
@@ -32,5 +36,12 @@ install(CODE [[
     string(REPLACE "%" "%%" quoted_program "\"${quoted_program}\"")
     configure_file("${entry_template}" "${entry}" @ONLY)
     execute_process(COMMAND chown "--reference=${build_folder}" "${entry}" RESULT_VARIABLE ignored ERROR_QUIET)
-    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${entry}")
+    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE MESSAGE_NEVER FILES "${entry}")
+]])
+
+install(CODE [[
+    get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+    list(LENGTH CMAKE_INSTALL_MANIFEST_FILES count)
+    message(STATUS "Installed the game's ${count} files in ${prefix}: bin/orvanta, share/orvanta and the menu entry "
+                   "(listed in ${build_folder}/install_manifest.txt)")
 ]])

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the game into a scratch prefix with a space in it, checks that the desktop can list and start it, then
-# moves the tree and checks that it still finds its library: tests/app/install.sh BUILD_FOLDER
+# Installs the game into a scratch prefix with a space in it, checks that the desktop can list and start it, moves
+# the tree and checks that it still finds its library, then removes it beside a save: tests/app/install.sh BUILD_FOLDER
+# The build folder's list of installed files is put back as it was, so that the player's own install can be removed.
 set -euo pipefail
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+manifest=$1/install_manifest.txt
+[ ! -f "$manifest" ] || cp -p "$manifest" "$scratch/manifest"
+trap 'if [ -f "$scratch/manifest" ]; then cp -p "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi
+      rm -rf "$scratch"' EXIT
 
 fail() {
     echo "$*" >&2
@@ -12,7 +16,9 @@ fail() {
 }
 
 prefix="$scratch/my games"
-cmake --install "$1" --prefix "$prefix" >/dev/null
+cmake --install "$1" --prefix "$prefix" >"$scratch/said"
+[ "$(wc -l <"$scratch/said")" -le 2 ] && grep -qF "in $prefix:" "$scratch/said" ||
+    fail "the install does not say in a line or two where it went: $(head -n 5 "$scratch/said")"
 
 entry=$prefix/share/applications/orvanta.desktop
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
@@ -30,3 +36,17 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=
     "$scratch/moved/bin/orvanta" 2>"$scratch/said" || status=$?
 [ "$status" -eq 1 ] && grep -q "^orvanta: no display" "$scratch/said" ||
     fail "the moved program: status $status: $(cat "$scratch/said")"
+mv "$scratch/moved" "$prefix"
+
+# What the install put there goes, and all else stays: a save in the game's data folder, where a user's install puts
+# it, and what other programs keep beside the game.
+for kept in share/orvanta/slot2.json share/orvanta/slot2.json.new bin/other share/applications/other.desktop; do
+    echo kept >"$prefix/$kept"
+done
+cmake -P "$1/uninstall.cmake" >"$scratch/said" || fail "the removal failed: $(cat "$scratch/said")"
+remaining=$(cd "$prefix" && find . -path ./share/icons -prune -o \( -type f -o -path './share/orvanta/*' -o -name '*orvanta*' \) \
+    -print | sort | tr '\n' ' ')
+expected="./bin/other ./share/applications/other.desktop ./share/orvanta ./share/orvanta/slot2.json "
+[ "$remaining" = "$expected./share/orvanta/slot2.json.new " ] || fail "after the removal: $remaining"
+[ "$(find "$prefix/share/icons" -type f | wc -l)" -eq 0 ] || fail "the removal left the icon"
+grep -qF "$prefix/share/orvanta is kept" "$scratch/said" || fail "the removal does not say the saves are kept: $(cat "$scratch/said")"

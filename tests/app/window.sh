@@ -50,6 +50,7 @@ quits_by_click software 1600 896 704 544
 quits_by_click opengl 1600 448 752 272
 
 refuses env -u DISPLAY -u WAYLAND_DISPLAY "$program"
+grep -q "needs a desktop session" "$scratch/said" || fail "without a display it does not say what to do: $(cat "$scratch/said")"
 
 mkdir -p "$scratch/bin" "$scratch/share/orvanta"
 cp "$program" "$scratch/bin/orvanta"

@@ -97,6 +97,14 @@ TEST(FileStore, ALinkPlantedWhereTheEntryIsWrittenAsideIsNotFollowed) {
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
 }
 
+TEST(FileStore, ASaveThatCannotMakeItsFolderSaysWhereAndWhy) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "taken") << "a file where the folder should be";
+    FileStore store(folder / "taken/saves");
+    EXPECT_EXIT(std::_Exit(store.write("slot", RECORD) ? 0 : 1), testing::ExitedWithCode(1),
+                "could not save slot.json in " + folder.path() + "/taken/saves: Not a directory");
+}
+
 /// Saves into a folder that may be written but not read, as a user other than root would, for whom it is so.
 [[noreturn]] void saveIntoUnreadableFolder(const std::string& path) {
     AnotherUser::become({path});
@@ -127,7 +135,8 @@ TEST(FileStore, AWriteThatFailsOrIsKilledHalfwayLeavesTheOldEntry) {
     const TemporaryFolder folder;
     FileStore store(folder.path());
     ASSERT_TRUE(store.write("slot", RECORD));
-    EXPECT_EXIT(writeBeyondLimit(store, SIG_IGN), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(writeBeyondLimit(store, SIG_IGN), testing::ExitedWithCode(1),
+                "could not save slot.json in " + folder.path() + ": File too large");
     EXPECT_EXIT(writeBeyondLimit(store, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_TRUE(store.read("slot").record == RECORD);
 }

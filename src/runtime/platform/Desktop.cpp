@@ -14,6 +14,8 @@
 #include <csignal>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
@@ -43,18 +45,26 @@ public:
         if (!SDL_getenv("XDG_RUNTIME_DIR"))
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+            throw noDisplay(SDL_GetError());
         // Without a display SDL falls back on a driver that shows nothing, which is only of use when asked for.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
             SDL_Quit();
-            throw std::runtime_error("no display: neither X11 nor Wayland could be reached");
+            throw noDisplay("neither X11 nor Wayland could be reached");
         }
         SDL_StopTextInput();
     }
     ~Video() { SDL_Quit(); }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
+
+private:
+    /// Says what to do, for a player who started the game from a terminal with no desktop behind it.
+    static std::runtime_error noDisplay(const std::string& why) {
+        return std::runtime_error(
+            "no display (" + why +
+            "): the game needs a desktop session for its window, or DISPLAY or WAYLAND_DISPLAY set");
+    }
 };
 
 /// Feeds the machine's events to a runtime, steps it on time and shows what it draws.

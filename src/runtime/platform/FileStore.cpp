@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -212,21 +213,30 @@ bool FileStore::write(const std::string& name, const StoreRecord& record) {
     for (const auto& [key, value] : record)
         json[key] = toJson(value);
 
-    std::error_code error;
-    std::filesystem::create_directories(myFolder, error);
+    // The screen says only that the save failed, so the terminal the game was started from says where and why: the
+    // folder, when it could not be made, or else the step that failed.
+    std::error_code madeFolder;
+    std::filesystem::create_directories(myFolder, madeFolder);
+    const auto failed = [&](int number) {
+        const std::string why = madeFolder ? madeFolder.message() : std::strerror(number);
+        std::fprintf(stderr, "%s: could not save %s.json in %s: %s\n", program_invocation_short_name, name.c_str(),
+                     myFolder.c_str(), why.c_str());
+        return false;
+    };
 
     // Written aside and then renamed, so that the entry is at every moment either the old one or the new one. The
     // file aside is made anew: whatever lies there, a link above all, is taken away rather than written through.
     const std::string aside = pathOf(name) + ".new";
     if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
-        return false;
+        return failed(errno);
     const Descriptor file(aside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.isOpen())
-        return false;
+        return failed(errno);
     if (!file.write(json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n") || !file.sync() ||
         ::rename(aside.c_str(), pathOf(name).c_str()) != 0) {
+        const int number = errno;
         ::unlink(aside.c_str());
-        return false;
+        return failed(number);
     }
     // The entry is in place now. Some file systems cannot sync a folder, and a folder that may not be read cannot be
     // opened to sync it; neither undoes the save.

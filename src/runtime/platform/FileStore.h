@@ -17,6 +17,7 @@ public:
     static std::string userFolder(const std::string& program);
 
     Entry read(const std::string& name) const override;
+    /// A write that fails says on standard error in which folder, and the system's reason.
     bool write(const std::string& name, const StoreRecord& record) override;
 
 private:

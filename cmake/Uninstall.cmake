@@ -1,0 +1,67 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Takes away what the last install from this build folder put in place, as its list of installed files has it:
+#   cmake -P build/release/uninstall.cmake
+# Run with sudo when that install was. Folders go only where they are the game's own and have become empty: a user's
+# install keeps the game's data in ~/.local/share/orvanta, the folder of the saves, and the saves stay.
+set(manifest "${CMAKE_CURRENT_LIST_DIR}/install_manifest.txt")
+if(NOT EXISTS "${manifest}")
+    message(FATAL_ERROR "Nothing to remove: the game was not installed from ${CMAKE_CURRENT_LIST_DIR}")
+endif()
+file(STRINGS "${manifest}" files)
+
+set(prefix "")
+foreach(file IN LISTS files)
+    if(file MATCHES "^(.*)/bin/orvanta$")
+        set(prefix "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+if(prefix STREQUAL "")
+    message(FATAL_ERROR "${manifest} does not list the program, so it is not the list of an install of the game")
+endif()
+
+set(removed 0)
+set(kept "")
+set(folders "")
+foreach(file IN LISTS files)
+    if(IS_SYMLINK "${file}" OR (EXISTS "${file}" AND NOT IS_DIRECTORY "${file}"))
+        file(REMOVE "${file}")
+        if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+            list(APPEND kept "${file}")
+        else()
+            math(EXPR removed "${removed} + 1")
+        endif()
+    endif()
+    # The folders from the game's own down to the file's.
+    get_filename_component(folder "${file}" DIRECTORY)
+    while(TRUE)
+        string(FIND "${folder}/" "${prefix}/share/orvanta/" data)
+        string(FIND "${folder}/" "${prefix}/share/doc/orvanta/" notices)
+        if(NOT data EQUAL 0 AND NOT notices EQUAL 0)
+            break()
+        endif()
+        list(APPEND folders "${folder}")
+        get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
+endforeach()
+
+# A folder sorts after every folder that holds it, so the deepest go first.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+    execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE ignored ERROR_QUIET)
+endforeach()
+
+list(LENGTH kept left)
+if(left GREATER 0)
+    list(GET kept 0 first)
+    message(FATAL_ERROR "Removed ${removed} files from ${prefix}, but ${left} could not be removed, ${first} the first "
+                        "of them: an install made with sudo is removed with sudo")
+endif()
+if(removed EQUAL 0)
+    message(STATUS "Nothing to remove: what was installed in ${prefix} is gone already")
+elseif(EXISTS "${prefix}/share/orvanta")
+    message(STATUS "Removed the game's ${removed} files from ${prefix}; ${prefix}/share/orvanta is kept, for the saves in it")
+else()
+    message(STATUS "Removed the game's ${removed} files from ${prefix}")
+endif()
