@@ -26,6 +26,19 @@ namespace {
 
 constexpr int ID_BOUND = 10'000;
 
+/// The level at which an upgrade stops.
+int topLevel(int id) {
+    return DB_Object::getEquip({id, 1}).getMaxLevel();
+}
+
+/// Every chest's contents, all told.
+std::size_t chestEntries() {
+    std::size_t entries = 0;
+    for (int id = 0; id < ID_BOUND; ++id)
+        entries += DB_Treasure::exists(id) ? DB_Treasure::getTreasure(id).arrItems.size() : 0;
+    return entries;
+}
+
 std::vector<Game_Hero*> everyHero() {
     std::vector<Game_Hero*> heroes;
     for (auto* list : {&Game_System::Hero, &Game_System::Hero_Inactive})
@@ -65,7 +78,7 @@ void learnEveryTalent() {
 /// Wears the piece, raises it at the armory to its top level and puts a copy of it in the bag; it stays worn.
 void raiseToTop(Game_Hero& hero, int slot, int id) {
     hero.wear(slot, {id, 1});
-    while (hero.getWorn(slot).level < Save_Limits::topLevel(id)) {
+    while (hero.getWorn(slot).level < topLevel(id)) {
         party().addInventory(DB_Object::getEquip(hero.getWorn(slot)).getUpgradeCost());
         ASSERT_EQ(Town_Services::upgrade(hero, slot), Town_Services::Outcome::Done) << id;
     }
@@ -144,7 +157,7 @@ TEST(FinishedGame, SavesThroughTheSaveWindowAndLoadsAsGood) {
     DB_Data::runInit();
     finishTheGame();
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    ASSERT_EQ(party().getTreasureData().size(), Save_Limits::chestEntries());
+    ASSERT_EQ(party().getTreasureData().size(), chestEntries());
     ASSERT_EQ(party().getNumEquip(), Party_Bags::INV_SLOTS);
     ASSERT_EQ(party().getQuestArr().size(), Save_Limits::quests());
     ASSERT_EQ(party().getBestiary().size(), Save_Limits::bestiary());
@@ -162,6 +175,6 @@ TEST(FinishedGame, SavesThroughTheSaveWindowAndLoadsAsGood) {
 
     DB_Data::runInit();
     ASSERT_TRUE(Game_System::loadData(2));
-    EXPECT_EQ(party().getTreasureData().size(), Save_Limits::chestEntries());
+    EXPECT_EQ(party().getTreasureData().size(), chestEntries());
     EXPECT_EQ(party().getNumEquip(), Party_Bags::INV_SLOTS);
 }

@@ -1,3 +1,4 @@
+#include "core/DB_Object.h"
 #include "core/saves/Save_Limits.h"
 #include "core/saves/Save_Slot.h"
 #include "support/FreshGame.h"
@@ -12,6 +13,11 @@ namespace {
 using State = Save_Slot::State;
 constexpr int SLOT = 2;
 constexpr int ID_BOUND = 1000;
+
+/// The level at which an upgrade stops.
+int topLevel(int id) {
+    return DB_Object::getEquip({id, 1}).getMaxLevel();
+}
 
 /// A slot of a new game, edited as a damaged file might be.
 class SaveReach : public FreshGame {
@@ -52,7 +58,7 @@ TEST_F(SaveReach, GearWrittenOverTheStatsWithoutThemIsDamaged) {
 TEST_F(SaveReach, AWornWeaponIsOfTheHerosKindAndWithinItsTopLevel) {
     const int own = lastWeaponOf(hero(0).getWeaponType());
     const int other = lastWeaponOf(hero(1).getWeaponType());
-    const int top = Save_Limits::topLevel(own);
+    const int top = topLevel(own);
     const struct {
         int id, level;
         State state;
@@ -88,7 +94,7 @@ TEST_F(SaveReach, WhatPlayWritesAfterAnAcceptedSlotIsAcceptedToo) {
     Game_Hero& ember = hero(0);
     const int kind = ember.getWeaponType();
     const int strongest = lastWeaponOf(kind);
-    ember.equipWeapon({strongest, Save_Limits::topLevel(strongest)});
+    ember.equipWeapon({strongest, topLevel(strongest)});
     ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
     ASSERT_TRUE(Game_System::saveData(SLOT));
     ASSERT_EQ(state(), State::Good);
@@ -98,7 +104,7 @@ TEST_F(SaveReach, WhatPlayWritesAfterAnAcceptedSlotIsAcceptedToo) {
         if (!isWeapon && !DB_Armors::exists(id))
             continue;
         for (int slot = isWeapon ? 0 : 1; slot <= (isWeapon ? 0 : Game_Hero::NUM_ARMOR_SLOTS); ++slot) {
-            ember.wear(slot, {id, Save_Limits::topLevel(id)});
+            ember.wear(slot, {id, topLevel(id)});
             ++worn;
         }
         ASSERT_TRUE(Game_System::saveData(SLOT));

@@ -497,7 +497,7 @@ TEST_F(Saves, EveryStatusThatAPieceLendsIsAccepted) {
     for (int id = 0; id < 1000; ++id) {
         if (DB_Weapons::exists(id) && !DB_Weapons::getWeapon(id, 1).getAutoStatus().empty())
             lenders.push_back({id, 1});
-        for (const int level : {1, Save_Limits::topLevel(id)})
+        for (const int level : {1, DB_Armors::getArmor(id, 1).getMaxLevel()})
             if (DB_Armors::exists(id) && (!DB_Armors::getArmor(id, level).getAutoStatus().empty() ||
                                           !DB_Armors::getArmor(id, level).getCritStatus().empty()))
                 lenders.push_back({id, level});
