@@ -73,6 +73,17 @@ bool isQuestOrNone(int id) {
     return id == DB_Events::NO_QUEST || DB_Events::isQuest(id);
 }
 
+/// Whether none of the quests that lie ahead, from this one on along the line of next quests, is done yet: they are
+/// each done once, when their turn comes.
+bool isAhead(const Game_Hero_Data& data, int quest) {
+    for (std::size_t step = 0; quest != DB_Events::NO_QUEST && step <= Save_Limits::quests(); ++step) {
+        if (data.isQuestComplete(quest))
+            return false;
+        quest = DB_Events::getQuest(quest).nextId;
+    }
+    return true;
+}
+
 /// Sums of a few guards, which may differ from the same sum taken in another order in the last place.
 constexpr double ROUNDING = 1e-6;
 
@@ -161,6 +172,8 @@ void checkProgress(const Game_Hero_Data& data) {
     checkIds(data.getQuestArr(), isQuestOrNone, "qQuest");
     Damaged_Save::unless(isQuestOrNone(data.getMainQuest()), "qMainQuest");
     Damaged_Save::unless(isQuestOrNone(data.getSideQuest()), "qSideQuest");
+    Damaged_Save::unless(isAhead(data, data.getMainQuest()), "qMainQuest");
+    Damaged_Save::unless(isAhead(data, data.getSideQuest()), "qSideQuest");
     Damaged_Save::unless(isStage(data.getCSMQStatus()), "csMQStatus");
     Damaged_Save::unless(isStage(data.getCSSQStatus()), "csSQStatus");
     Damaged_Save::unless(DB_Map::isNode(data.getCurrMap()), "mCurrMap");

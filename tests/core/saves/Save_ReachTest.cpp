@@ -2,6 +2,7 @@
 #include "core/saves/Save_Limits.h"
 #include "core/saves/Save_Slot.h"
 #include "support/FreshGame.h"
+#include "town/DB_Events.h"
 #include "units/ArmorIds.h"
 #include "units/DB_Armors.h"
 #include "units/DB_Weapons.h"
@@ -114,7 +115,24 @@ TEST_F(SaveReach, WhatPlayWritesAfterAnAcceptedSlotIsAcceptedToo) {
 }
 
 TEST_F(SaveReach, TheQuestsAreEachDoneOnce) {
-    list("qQuest") = {101., 102., 101.};
+    using namespace DB_Events;
+    // Done, and the main quest: the one after the first, the first itself, or one before a quest that is done.
+    const struct {
+        std::vector<double> done;
+        int main;
+        State state;
+    } cases[] = {{{MQ1_INTRO}, MQ1_FOREST1, State::Good},
+                 {{MQ1_INTRO, MQ1_FOREST1, MQ1_INTRO}, MQ1_THIEF, State::Damaged},
+                 {{MQ1_INTRO}, MQ1_INTRO, State::Damaged},
+                 {{MQ1_FOREST1}, MQ1_INTRO, State::Damaged},
+                 {{MQ1_INTRO, MQ1_THIEF}, MQ1_FOREST1, State::Damaged}};
+    for (const auto& [done, main, expected] : cases) {
+        list("qQuest") = {done.begin(), done.end()};
+        saved()["qMainQuest"] = double(main);
+        EXPECT_EQ(state(), expected) << main;
+    }
+    list("qQuest") = {double(SQ_SMALLTOWN1)};
+    saved()["qSideQuest"] = double(SQ_SMALLTOWN1);
     EXPECT_EQ(state(), State::Damaged);
 }
 
