@@ -15,6 +15,8 @@ struct AchievementRow {
     std::string_view text{};
     /// Above 1, the text is followed by the count so far.
     int goal = 1;
+    /// Reached at the goal itself rather than at it or beyond.
+    bool exactly = false;
     /// For an ultimate, its owner: the text is made of the two names.
     int hero = -1;
 };
@@ -49,14 +51,19 @@ constexpr AchievementRow achievements[NUM_ACHIEVEMENTS] = {
     {.id = ACH_H4_LIMIT2, .name = "Hurricane", .icon = "achHero4Limit2", .hero = DB_Hero::HERO4},
     {.id = ACH_H4_LIMIT3, .name = "Death's Gate", .icon = "achHero4Limit3", .hero = DB_Hero::HERO4},
     {.id = ACH_BESTIARY, .name = "Bestiary", .icon = "achBestiary", .text = "Completed: ", .goal = ACH_BESTIARY_MAX},
-    {.id = ACH_WANTED1, .name = "Wanted", .icon = "achWanted1", .text = "Wanted Completed: ", .goal = ACH_WANTED1_MAX},
-    {.id = ACH_WANTED2, .name = "Wanted X", .icon = "achWanted2", .text = "Wanted X Completed: ", .goal = ACH_WANTED2_MAX},
-    {.id = ACH_MATCH, .name = "Defense", .icon = "achMatch", .text = "Defense Completion: ", .goal = ACH_MATCH_MAX},
-    {.id = ACH_FISH, .name = "Fisherman", .icon = "achFish", .text = "Fished all Rares: ", .goal = ACH_FISH_MAX},
+    {.id = ACH_WANTED1, .name = "Wanted", .icon = "achWanted1", .text = "Wanted Completed: ", .goal = ACH_WANTED1_MAX,
+     .exactly = true},
+    {.id = ACH_WANTED2, .name = "Wanted X", .icon = "achWanted2", .text = "Wanted X Completed: ", .goal = ACH_WANTED2_MAX,
+     .exactly = true},
+    {.id = ACH_MATCH, .name = "Defense", .icon = "achMatch", .text = "Defense Completion: ", .goal = ACH_MATCH_MAX,
+     .exactly = true},
+    {.id = ACH_FISH, .name = "Fisherman", .icon = "achFish", .text = "Fished all Rares: ", .goal = ACH_FISH_MAX,
+     .exactly = true},
     {.id = ACH_SKI, .name = "Snowboard Extreme!", .icon = "achSki", .text = "Get Gold on Track 3"},
     {.id = ACH_RTS, .name = "Tactician", .icon = "achRts", .text = "Won all Mercenary Defense"},
     {.id = ACH_PET, .name = "Slime Tamer", .icon = "achPet", .text = "Achieved Pet level 10"},
-    {.id = ACH_LOCK, .name = "Hackpicker", .icon = "achLock", .text = "Hackpicked Chests: ", .goal = ACH_LOCK_MAX},
+    {.id = ACH_LOCK, .name = "Hackpicker", .icon = "achLock", .text = "Hackpicked Chests: ", .goal = ACH_LOCK_MAX,
+     .exactly = true},
     {.id = ACH_GENERIC, .name = "Generic Quest", .icon = "achG", .text = "Completed the Secret Quest"},
     {.id = ACH_FIRSTBATTLE, .name = "First!", .icon = "achFirst", .text = "Win your first battle!"},
     {.id = ACH_CH71, .name = "Proof of Might", .icon = "achCh71", .text = "Beat Calloc"},
@@ -115,6 +122,12 @@ std::optional<Game_Object> getAchievement(int id) {
 int getGoal(int id) {
     const AchievementRow* row = findRow(achievements, id);
     return row ? row->goal : 1;
+}
+
+bool isReached(int id, int count) {
+    const AchievementRow* row = findRow(achievements, id);
+    const int goal = row ? row->goal : 1;
+    return row && row->exactly ? count == goal : count >= goal;
 }
 
 } // namespace DB_Achievements

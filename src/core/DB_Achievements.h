@@ -12,5 +12,7 @@ namespace DB_Achievements {
 std::optional<Game_Object> getAchievement(int id);
 /// The count at which the achievement is reached.
 int getGoal(int id);
+/// Whether a counter at this count has reached the achievement: some at their goal exactly, the rest at it or beyond.
+bool isReached(int id, int count);
 
 } // namespace DB_Achievements

@@ -9,7 +9,7 @@ int Game_System::getAchievementCount(int id) {
 }
 
 bool Game_System::achieved(int id) {
-    return getAchievementCount(id) >= DB_Achievements::getGoal(id);
+    return DB_Achievements::isReached(id, getAchievementCount(id));
 }
 
 void Game_System::addAchievement(int id, int val) {

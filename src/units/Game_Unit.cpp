@@ -164,7 +164,10 @@ void Game_Unit::incTurnCounter(int normal, int average) {
     normal = std::max(normal, 1);
     // Meeting the battle's average halfway keeps a fast unit from taking every turn.
     const int pace = static_cast<int>((getTurnSpeed() + average) * DB_Data::SPEEDMOD / 2);
-    int growth = static_cast<int>(std::max(pace, normal / SLOWEST_DIVISOR) * (TURN / FRAMES_PER_TURN) / normal);
+    // A party whose mean speed is below three leaves no floor at all, and nobody's counter would fill: it moves on
+    // at least by a step of one.
+    const int step = std::max({pace, normal / SLOWEST_DIVISOR, 1});
+    int growth = static_cast<int>(step * (TURN / FRAMES_PER_TURN) / normal);
     if (hasTimedStatus(SPDUP))
         growth = static_cast<int>(growth * SPDUP_MULT);
     if (hasTimedStatus(SPDDOWN))

@@ -11,6 +11,7 @@
 #include "units/DB_Spells.h"
 
 #include <map>
+#include <set>
 
 using namespace DB_Enemy;
 using Status = DB_StatusEffects::Id;
@@ -138,6 +139,22 @@ TEST_F(Battles, CountersGrowBySpeedAndHeroesGoFirst) {
     EXPECT_EQ(foe.getTurnCounter(), TURN + 2867);
     for (int step = 1; step <= 22; ++step)
         EXPECT_EQ(clock.runStatusTimer(), step % 11 == 0);
+}
+
+TEST_F(Battles, EveryoneStillTakesTurnsWhenThePartyIsSlowerThanStandingStill) {
+    for (int place = 0; place < 4; ++place)
+        hero(place).setSpeed(-600);
+    Battle_Field field({Game_Troop(SLIME1)});
+    field.enemies()[0].setSpeed(-600);
+    Battle_Clock clock(field);
+    clock.start();
+    std::set<const Game_Unit*> moved;
+    for (int frame = 0; frame < 10 * 64 && moved.size() < 5; ++frame)
+        if (Game_Unit* first = clock.advance()) {
+            moved.insert(first);
+            first->setTurnCounter(0);
+        }
+    EXPECT_EQ(moved.size(), 5);
 }
 
 TEST_F(Battles, MovesAreDrawnByWeightAndThenRest) {

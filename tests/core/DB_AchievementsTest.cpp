@@ -24,6 +24,20 @@ TEST_F(Achievements, ToastOnceAndStopAtTheirGoal) {
     }
 }
 
+TEST_F(Achievements, TheCountedFiveAreReachedAtTheirGoalExactlyAndTheRestFromItOn) {
+    const struct {
+        int id, count;
+        bool reached;
+    } cases[] = {{ACH_WANTED1, 15, true},   {ACH_WANTED1, 16, false},   {ACH_WANTED2, 16, false},
+                 {ACH_MATCH, 11, false},    {ACH_FISH, 19, false},      {ACH_LOCK, 16, false},
+                 {ACH_BESTIARY, 123, true}, {ACH_BESTIARY, 121, false}, {ACH_FIRSTBATTLE, 130, true},
+                 {ACH_CH1, 2, true},        {ACH_RTS, 7, true}};
+    for (const auto [id, count, reached] : cases) {
+        Game_System::Achievements.at(id) = count;
+        EXPECT_EQ(Game_System::achieved(id), reached) << id << " at " << count;
+    }
+}
+
 TEST_F(Achievements, CountWithNoScreenToTell) {
     feedback.reset();
     Game_System::addAchievement(ACH_PET);

@@ -169,7 +169,8 @@ TEST_F(DeveloperTools, WhatTheToolsGiveStillSaves) {
         rig.erase();
     rig.type("0");
     rig.click("GIVE");
-    EXPECT_EQ(party().numInventory(201, 99'999), 1);
+    // A piece comes at its top level at most.
+    EXPECT_EQ(party().numInventory(201, DB_Weapons::getWeapon(201, 1).getMaxLevel()), 1);
     EXPECT_EQ(party().numInventory(201, 0), 1);
     ASSERT_TRUE(Game_System::saveData(2));
     EXPECT_EQ(Save_Slot(2).getState(), Save_Slot::State::Good);

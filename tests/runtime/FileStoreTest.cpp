@@ -38,6 +38,21 @@ TEST(FileStore, WhatIsNoJsonObjectIsDamaged) {
     }
 }
 
+TEST(FileStore, AnEntryIsOneDocumentWithOnlyWhiteSpaceAfterIt) {
+    const TemporaryFolder folder;
+    using namespace std::string_literals;
+    for (const auto& [contents, state] : {std::pair{"{\"gold\": 1}\n \t\r\n"s, Store::State::Good},
+                                          {"{\"gold\": 1}\0"s, Store::State::Damaged},
+                                          {"{\"gold\": 1}\0{\"gold\": 2}"s, Store::State::Damaged},
+                                          {"{\"gold\": 1}\n\0junk"s, Store::State::Damaged},
+                                          {"{\"gold\": 1} x"s, Store::State::Damaged},
+                                          {"{\"gold\": 1}{}"s, Store::State::Damaged},
+                                          {"{\"go\0ld\": 1}"s, Store::State::Damaged}}) {
+        std::ofstream(folder.path() + "/slot.json", std::ios::binary) << contents;
+        EXPECT_EQ(FileStore(folder.path()).read("slot").state, state) << contents;
+    }
+}
+
 std::string contentsOf(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;

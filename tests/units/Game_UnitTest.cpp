@@ -97,9 +97,18 @@ TEST(Game_Unit, TheTurnCounterGrowsWithSpeedAndStatuses) {
     const struct {
         int speed, normal, average, status, duration, growth;
     } cases[] = {
-        {20, 20, 20, LUCK, -1, 1023},  {20, 20, 20, SPDUP, 6, 1360}, {20, 20, 20, SPDUP, -1, 1023},
-        {20, 20, 20, SPDDOWN, 6, 675}, {2, 30, 10, LUCK, -1, 341},   {20, 20, 20, PETRIFY, -1, 0},
-        {20, 20, 20, SLEEP, 1, 0},     {20, 20, 20, STUN, 1, 0},
+        {20, 20, 20, LUCK, -1, 1023},
+        {20, 20, 20, SPDUP, 6, 1360},
+        {20, 20, 20, SPDUP, -1, 1023},
+        {20, 20, 20, SPDDOWN, 6, 675},
+        {2, 30, 10, LUCK, -1, 341},
+        {20, 20, 20, PETRIFY, -1, 0},
+        {20, 20, 20, SLEEP, 1, 0},
+        {20, 20, 20, STUN, 1, 0},
+        // A party so slow that its mean is below three still moves.
+        {-600, 0, -600, LUCK, -1, 1023},
+        {-600, -400, -500, SPDDOWN, 6, 675},
+        {-600, 2, -300, LUCK, -1, 511},
     };
     for (const auto& c : cases) {
         Game_Unit unit;

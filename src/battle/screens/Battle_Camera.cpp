@@ -40,7 +40,8 @@ void Battle_Camera::lookAtSide(Side side) {
 }
 
 void Battle_Camera::lookAtVictors() {
-    if (Game_System::opZoom != 0)
+    // Only the zoom of 1 slides over the victors; any other that is not 0 zooms only on the way in.
+    if (Game_System::opZoom == 1)
         pan(VICTORY_VIEW, -48, 3);
 }
 

@@ -42,11 +42,14 @@ Save_Limits::Stats statsOf(const Game_Equipment& piece) {
     return {piece.getHP(), piece.getMP(), piece.getAttack(), piece.getMagic(), piece.getSpeed()};
 }
 
+/// Any weapon kind at all.
+constexpr int ANY_KIND = -1;
+
 /// The most that one piece of a kind takes away from each stat, at any level it can have.
-Save_Limits::Stats worstPiece(bool (*exists)(int), Game_Equipment (*get)(int, int)) {
+Save_Limits::Stats worstPiece(bool (*exists)(int), Game_Equipment (*get)(int, int), int weaponKind = ANY_KIND) {
     Save_Limits::Stats worst{};
     for (int id = 0; id < ID_BOUND; ++id) {
-        if (!exists(id))
+        if (!exists(id) || (weaponKind != ANY_KIND && get(id, 1).getWeaponType() != weaponKind))
             continue;
         const int top = get(id, 1).getMaxLevel();
         for (int level = 0; level <= top; ++level) {
@@ -57,26 +60,17 @@ Save_Limits::Stats worstPiece(bool (*exists)(int), Game_Equipment (*get)(int, in
     return worst;
 }
 
-/// A hero's stats as the table gives them, without the weapon that it starts with.
-Save_Limits::Stats bare(int heroID) {
-    const Game_Hero hero = DB_Hero::getHero(heroID);
-    Save_Limits::Stats stats = Save_Limits::statsOf(hero);
-    for (int slot = 0; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot) {
-        const Save_Limits::Stats worn = statsOf(DB_Object::getEquip(hero.getWorn(slot)));
-        std::ranges::transform(stats, worn, stats.begin(), std::minus<>());
-    }
-    return stats;
-}
-
 Save_Limits::Stats computeLowest(int heroID) {
-    Save_Limits::Stats base = bare(heroID);
-    if (Save_Keys::isGuest(heroID))
+    Save_Limits::Stats base = Save_Limits::bare(heroID);
+    const bool isGuest = Save_Keys::isGuest(heroID);
+    if (isGuest)
         for (int other = 0; other < ID_BOUND / 100; ++other)
             if (DB_Hero::exists(other)) {
-                const Save_Limits::Stats stats = bare(other);
+                const Save_Limits::Stats stats = Save_Limits::bare(other);
                 std::ranges::transform(base, stats, base.begin(), [](int a, int b) { return std::min(a, b); });
             }
-    static const Save_Limits::Stats weapon = worstPiece(DB_Weapons::exists, DB_Weapons::getWeapon);
+    const int kind = isGuest ? ANY_KIND : DB_Hero::getHero(heroID).getWeaponType();
+    const Save_Limits::Stats weapon = worstPiece(DB_Weapons::exists, DB_Weapons::getWeapon, kind);
     static const Save_Limits::Stats armour = worstPiece(DB_Armors::exists, DB_Armors::getArmor);
     for (int stat = 0; stat < Save_Limits::NUM_STATS; ++stat)
         base[stat] += weapon[stat] + Game_Hero::NUM_ARMOR_SLOTS * armour[stat];
@@ -176,6 +170,24 @@ std::size_t chests() {
     return countedOnce<DB_Treasure::exists>();
 }
 
+std::size_t chestEntries() {
+    static const std::size_t count = [] {
+        std::size_t entries = 0;
+        for (int id = 0; id < ID_BOUND; ++id)
+            entries += chestContents(id);
+        return entries;
+    }();
+    return count;
+}
+
+std::size_t chestContents(int chestID) {
+    return DB_Treasure::exists(chestID) ? DB_Treasure::getTreasure(chestID).arrItems.size() : 0;
+}
+
+int topLevel(int pieceID) {
+    return DB_Object::isEquipment(pieceID) ? DB_Object::getEquip({pieceID, 1}).getMaxLevel() : 0;
+}
+
 std::size_t bestiary() {
     return countedOnce<DB_Enemy::isRecordable>();
 }
@@ -205,6 +217,20 @@ bool isLentAtLowHP(Game_Inventory status) {
 
 Stats statsOf(const Game_Hero& hero) {
     return {hero.getMAXHP(), hero.getMAXMP(), hero.getAttack(), hero.getMagic(), hero.getSpeed()};
+}
+
+Stats wornBy(const Game_Hero& hero) {
+    Stats worn{};
+    for (int slot = 0; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+        std::ranges::transform(worn, ::statsOf(DB_Object::getEquip(hero.getWorn(slot))), worn.begin(), std::plus<>());
+    return worn;
+}
+
+Stats bare(int heroID) {
+    const Game_Hero hero = DB_Hero::getHero(heroID);
+    Stats stats = statsOf(hero);
+    std::ranges::transform(stats, wornBy(hero), stats.begin(), std::minus<>());
+    return stats;
 }
 
 std::pair<DB_StatusEffects::Resists, DB_StatusEffects::Resists> statusResists(int heroID) {

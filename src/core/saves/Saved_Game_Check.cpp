@@ -1,5 +1,6 @@
 #include "core/saves/Saved_Game.h"
 
+#include "core/DB_Achievements.h"
 #include "core/DB_Object.h"
 #include "core/Game_System.h"
 #include "core/party/Party_Gifts.h"
@@ -14,12 +15,15 @@
 #include "talents/DB_Talent.h"
 #include "town/DB_Events.h"
 #include "units/DB_Spells.h"
+#include "units/Game_Equipment.h"
 #include "world/DB_Map.h"
 #include "world/DB_Treasure.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -29,11 +33,6 @@ constexpr int MOST_INT = std::numeric_limits<int>::max();
 constexpr double VOLUME_STEP = 10;
 constexpr int SLOWEST_MESSAGES = 1;
 constexpr int FASTEST_MESSAGES = 5;
-/// The options that no screen of the game changes; these are the values their readers know.
-constexpr int MOST_EFFECTS = 1;
-constexpr int MOST_RESOLUTION = 2;
-constexpr int MOST_CAMERA = 2;
-constexpr int MOST_ZOOM = 1;
 
 constexpr auto within(int first, int last) {
     return [first, last](int number) { return number >= first && number <= last; };
@@ -61,7 +60,7 @@ void checkIds(const std::vector<int>& ids, Test exists, std::string_view what) {
 bool isObject(Game_Inventory pair, int kind) {
     const auto [id, amount] = pair;
     // A piece's level, or a stack's size.
-    if (!(DB_Object::isEquipment(id) ? within(0, Save_Limits::MOST_LEVEL)(amount) : amount >= 1))
+    if (!(DB_Object::isEquipment(id) ? within(0, Save_Limits::topLevel(id))(amount) : amount >= 1))
         return false;
     return DB_Object::getType(id) == kind && DB_Object::exists(id) && id != DB_Pet::PET_UNLOCK;
 }
@@ -74,6 +73,17 @@ bool isQuestOrNone(int id) {
     return id == DB_Events::NO_QUEST || DB_Events::isQuest(id);
 }
 
+/// Whether none of the quests that lie ahead, from this one on along the line of next quests, is done yet: they are
+/// each done once, when their turn comes.
+bool isAhead(const Game_Hero_Data& data, int quest) {
+    for (std::size_t step = 0; quest != DB_Events::NO_QUEST && step <= Save_Limits::quests(); ++step) {
+        if (data.isQuestComplete(quest))
+            return false;
+        quest = DB_Events::getQuest(quest).nextId;
+    }
+    return true;
+}
+
 /// Sums of a few guards, which may differ from the same sum taken in another order in the last place.
 constexpr double ROUNDING = 1e-6;
 
@@ -84,8 +94,15 @@ void checkResists(const Resists& resists, const std::pair<Resists, Resists>& spa
 }
 
 void checkStats(const Game_Hero& hero) {
-    const Save_Limits::Stats stats = Save_Limits::statsOf(hero);
-    const Save_Limits::Stats lowest = Save_Limits::lowest(hero.getHeroID());
+    const int id = hero.getHeroID();
+    Save_Limits::Stats stats = Save_Limits::statsOf(hero);
+    Save_Limits::Stats lowest = Save_Limits::lowest(id);
+    // A hero changes what it wears, and what it is without it stays: so that is what has to lie within the table's.
+    // A guest wears what its table gives it for good.
+    if (!Save_Keys::isGuest(id)) {
+        std::ranges::transform(stats, Save_Limits::wornBy(hero), stats.begin(), std::minus<>());
+        lowest = Save_Limits::bare(id);
+    }
     for (int stat = 0; stat < Save_Limits::NUM_STATS; ++stat)
         Damaged_Save::unless(within(lowest[stat], Save_Limits::MOST_STAT)(stats[stat]), "a hero's stats");
     Damaged_Save::unless(within(0, std::max(hero.getMAXHP(), 0))(hero.getHP()), "a hero's HP");
@@ -93,8 +110,15 @@ void checkStats(const Game_Hero& hero) {
     Damaged_Save::unless(hero.getEXP() >= 0, "a hero's skill points");
 }
 
+/// A guest wields what its table gives it, which is of no hero's kind.
+bool isOwnKind(Game_Inventory weapon, const Game_Hero& hero) {
+    return weapon.id == -1 || Save_Keys::isGuest(hero.getHeroID()) ||
+           DB_Object::getWeapon(weapon).getWeaponType() == hero.getWeaponType();
+}
+
 void checkHero(const Game_Hero& hero) {
     Damaged_Save::unless(isWearable(hero.getEWeapon(), DB_Object::tWEAPON), "a hero's weapon");
+    Damaged_Save::unless(isOwnKind(hero.getEWeapon(), hero), "a hero's weapon");
     for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
         Damaged_Save::unless(isWearable(hero.getEArmor(slot), DB_Object::tARMOR), "a hero's armour");
     Damaged_Save::unless(within(1, Game_Hero::NUM_ARMOR_SLOTS)(hero.getArmorFlag()), "a hero's armour slots");
@@ -126,6 +150,8 @@ void checkParty(const std::vector<Game_Hero>& party, const std::vector<Game_Hero
 
 void checkBags(const Game_Hero_Data& data) {
     Damaged_Save::unless(data.getGold() >= 0, "gold");
+    // The weapons and the armour share one bag's room.
+    Damaged_Save::unless(data.getNumEquip() <= Party_Bags::INV_SLOTS, "invWeapon");
     for (const Save_Keys::BagKey& bag : Save_Keys::bags) {
         const auto belongs = [&bag](Game_Inventory pair) { return isObject(pair, bag.kind); };
         checkEach(data.getInv(bag.kind), belongs, bag.key);
@@ -141,13 +167,24 @@ void checkBags(const Game_Hero_Data& data) {
 
 void checkProgress(const Game_Hero_Data& data) {
     const auto isStage = within(DB_Events::CS_INTRO, DB_Events::CS_AFTER);
-    checkEach(data.getQuestArr(), isQuestOrNone, "qQuest");
+    // A quest is done once: the job board offers only those not done, and every quest that is done leads on to
+    // another.
+    checkIds(data.getQuestArr(), isQuestOrNone, "qQuest");
     Damaged_Save::unless(isQuestOrNone(data.getMainQuest()), "qMainQuest");
     Damaged_Save::unless(isQuestOrNone(data.getSideQuest()), "qSideQuest");
+    Damaged_Save::unless(isAhead(data, data.getMainQuest()), "qMainQuest");
+    Damaged_Save::unless(isAhead(data, data.getSideQuest()), "qSideQuest");
     Damaged_Save::unless(isStage(data.getCSMQStatus()), "csMQStatus");
     Damaged_Save::unless(isStage(data.getCSSQStatus()), "csSQStatus");
     Damaged_Save::unless(DB_Map::isNode(data.getCurrMap()), "mCurrMap");
-    checkEach(data.getTreasureData(), DB_Treasure::exists, "treasure");
+    const std::vector<int>& chests = data.getTreasureData();
+    checkEach(chests, DB_Treasure::exists, "treasure");
+    checkEach(
+        chests,
+        [&chests](int id) {
+            return std::cmp_less_equal(std::ranges::count(chests, id), Save_Limits::chestContents(id));
+        },
+        "treasure");
     checkIds(data.getBestiary(), DB_Enemy::isRecordable, "bestiary");
     checkIds(data.getHelp(), within(DB_Events::TUT_PET, DB_Events::TUT_CARD), "help");
     Damaged_Save::unless(data.getBattle() >= 0, "battle");
@@ -173,10 +210,16 @@ void checkOptions(const Saved_Game::Options& options) {
     for (const double volume : {options.volMus, options.volSnd, options.volVce})
         Damaged_Save::unless(isVolume(volume), "a volume");
     Damaged_Save::unless(within(SLOWEST_MESSAGES, FASTEST_MESSAGES)(options.msgSpd), "_opMsgSpd");
-    Damaged_Save::unless(within(0, MOST_EFFECTS)(options.effects), "_opEffects");
-    Damaged_Save::unless(within(0, MOST_CAMERA)(options.camera), "_opCamera");
-    Damaged_Save::unless(within(0, MOST_RESOLUTION)(options.resolution.value_or(0)), "_opResolution");
-    Damaged_Save::unless(within(0, MOST_ZOOM)(options.zoom.value_or(0)), "_opZoom");
+    // No screen sets the effects, the window size, the camera or the zoom; every whole number means something to
+    // their readers, or nothing, so any is taken.
+}
+
+/// A counter stops at its goal, but for the one that goes on counting the battles won.
+void checkAchievements(const std::vector<int>& counters) {
+    for (int id = 0; id < std::ssize(counters); ++id) {
+        const int most = id == DB_Achievements::ACH_FIRSTBATTLE ? MOST_INT : DB_Achievements::getGoal(id);
+        Damaged_Save::unless(within(0, most)(counters[id]), "ach");
+    }
 }
 
 } // namespace
@@ -190,5 +233,5 @@ void Saved_Game::check() const {
     checkProgress(data);
     checkMinigames(data);
     checkOptions(options);
-    checkEach(achievements, within(0, MOST_INT), "ach");
+    checkAchievements(achievements);
 }

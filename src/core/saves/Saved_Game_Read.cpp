@@ -98,7 +98,7 @@ void readProgress(Fields save, Game_Hero_Data& data) {
     data.setMapNodes(std::move(open));
 
     data.setCurrMap(save["mCurrMap"].integer());
-    data.setTreasureData(save["treasure"].integersUpTo(Save_Limits::chests()));
+    data.setTreasureData(save["treasure"].integersUpTo(Save_Limits::chestEntries()));
     data.setBestiary(save["bestiary"].integersUpTo(Save_Limits::bestiary()));
     data.setHelp(save["help"].integersUpTo(DB_Events::TUT_CARD - DB_Events::TUT_PET + 1));
     data.setBattle(save["battle"].integer());

@@ -189,9 +189,12 @@ void WINDOW_DEBUG_GIVE::runMAP() {
 }
 
 void WINDOW_DEBUG_GIVE::runGIVE() {
-    const Game_Inventory object = {txtID->number(), txtLevel->number()};
+    Game_Inventory object = {txtID->number(), txtLevel->number()};
     if (!DB_Object::exists(object.id))
         return;
+    // A piece comes no higher than its top level, as everywhere else in the game, so that the save still loads.
+    if (DB_Object::isEquipment(object.id))
+        object.level = std::min(object.level, DB_Object::getEquip({object.id, 1}).getMaxLevel());
     party().addInventory(object);
     add<Game_Object_Float>(object, Game_System::GAME_PIXEL_WIDTH_HALF, Game_System::GAME_PIXEL_HEIGHT_HALF);
 }

@@ -199,6 +199,10 @@ Store::Entry FileStore::read(const std::string& name) const {
     if (!text)
         return {State::Damaged};
 
+    // A slot is one document, with nothing but white space after it. The parser takes a NUL for the end of its
+    // input, and no document holds one unescaped, so one anywhere is damage.
+    if (text->find('\0') != std::string::npos)
+        return {State::Damaged};
     RecordReader reader;
     if (!Json::sax_parse(*text, &reader, nlohmann::detail::input_format_t::json, true, true))
         return {State::Damaged};

@@ -349,3 +349,16 @@ TEST_F(BattleScene, ASilencedHeroReadsOfSkillsButCannotOpenThem) {
     EXPECT_FALSE(rig.shows("Cancel"));
     EXPECT_TRUE(rig.shows("Skip"));
 }
+
+TEST_F(BattleScene, OnlyTheZoomOfOneSlidesOverTheVictors) {
+    for (const auto& [zoom, slides] : {std::pair{0, false}, {1, true}, {2, false}}) {
+        Game_System::opZoom = zoom;
+        const Ref<Battle_Camera> camera = scene->add<Battle_Camera>();
+        camera->lookAtVictors();
+        rig.wait(4 * 60);
+        // Zoomed to 1.5 about x 688, and then 48 pixels to the left.
+        EXPECT_EQ(camera->x, slides ? 688 * (1 - 1.5) - 48 : 0) << zoom;
+        scene->removeChild(*camera);
+    }
+    Game_System::opZoom = 0;
+}

@@ -231,6 +231,10 @@ TEST_F(Saves, ASlotTellsWhatItsCardShows) {
 }
 
 TEST_F(Saves, OldVersionsAreUpgraded) {
+    // The old id stood for the piece that it becomes, and the stats held what it gave.
+    hero(0).equipArmor2({527, 1});
+    getHeroID(HERO4)->equipArmor1({527, 2});
+    ASSERT_TRUE(Game_System::saveData(SLOT));
     const Game_Hero::SaveStats stats = hero(0).getSaveStats();
     saved()["ver"] = 1.2;
     saved()["qMainQuest"] = double{MQ6_FINAL};
@@ -371,8 +375,6 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { saved()["_opVolSnd"] = 110.; },
                 [&] { saved()["_opMsgSpd"] = 0.; },
                 [&] { saved()["_opMsgSpd"] = 6.; },
-                [&] { saved()["_opCamera"] = 3.; },
-                [&] { saved()["_opZoom"] = 2.; },
                 // Lists longer than their tables, or with an entry twice where play keeps each once.
                 [&] {
                     list("arrHero") = numbers({0, 0, 1, 2});
@@ -399,6 +401,12 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 },
                 [&] { list("cardEvents").push_back(list("cardEvents")[0]); },
                 [&] { list("qQuest") = StoreList(Save_Limits::quests() + 1, 101.); },
+                [&] {
+                    list("qQuest") = numbers({101, 101});
+                },
+                [&] {
+                    list("treasure") = numbers({11, 11});
+                },
             },
             [&] { expectRefused(); });
 }
@@ -423,12 +431,12 @@ TEST_F(Saves, AMillionHeroesAreCountedBeforeAnyIsBuilt) {
     }
 }
 
-/// The worst piece of a kind for one stat, at any level it can have.
-Game_Inventory worstFor(int stat, bool (*exists)(int), Game_Equipment (*get)(int, int)) {
+/// The worst piece of a kind for one stat, at any level it can have; a weapon of the given weapon kind, armour of none.
+Game_Inventory worstFor(int stat, bool (*exists)(int), Game_Equipment (*get)(int, int), int weaponKind = -1) {
     Game_Inventory worst = {-1, -1};
     int lowest = 0;
     for (int id = 0; id < 1000; ++id) {
-        if (!exists(id))
+        if (!exists(id) || get(id, 1).getWeaponType() != weaponKind)
             continue;
         for (int level = 0; level <= get(id, 1).getMaxLevel(); ++level) {
             const Game_Equipment piece = get(id, level);
@@ -451,7 +459,7 @@ TEST_F(Saves, AHeroAtTheWorstThatTheTablesAllowIsAcceptedAndOneBelowItIsNot) {
         startOver();
         Game_Hero& ember = hero(0);
         ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
-        ember.equipWeapon(worstFor(stat, DB_Weapons::exists, DB_Weapons::getWeapon));
+        ember.equipWeapon(worstFor(stat, DB_Weapons::exists, DB_Weapons::getWeapon, ember.getWeaponType()));
         for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
             ember.equipArmor(slot, worstFor(stat, DB_Armors::exists, DB_Armors::getArmor));
         ember.setHP(0);
@@ -498,7 +506,7 @@ TEST_F(Saves, EveryStatusThatAPieceLendsIsAccepted) {
     for (int id = 0; id < 1000; ++id) {
         if (DB_Weapons::exists(id) && !DB_Weapons::getWeapon(id, 1).getAutoStatus().empty())
             lenders.push_back({id, 1});
-        for (const int level : {1, 99})
+        for (const int level : {1, DB_Armors::getArmor(id, 1).getMaxLevel()})
             if (DB_Armors::exists(id) && (!DB_Armors::getArmor(id, level).getAutoStatus().empty() ||
                                           !DB_Armors::getArmor(id, level).getCritStatus().empty()))
                 lenders.push_back({id, level});
@@ -507,7 +515,12 @@ TEST_F(Saves, EveryStatusThatAPieceLendsIsAccepted) {
     for (const Game_Inventory piece : lenders) {
         SCOPED_TRACE(piece.id);
         startOver();
-        Game_Hero& ember = hero(0);
+        // A weapon goes to the hero who wields its kind.
+        int place = 0;
+        while (DB_Weapons::exists(piece.id) &&
+               DB_Weapons::getWeapon(piece.id, 1).getWeaponType() != hero(place).getWeaponType())
+            ++place;
+        Game_Hero& ember = hero(place);
         ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
         if (DB_Weapons::exists(piece.id))
             ember.equipWeapon(piece);
@@ -557,11 +570,9 @@ TEST_F(Saves, EveryHeroAndGuestAsTheTablesMakeThemIsAccepted) {
 TEST_F(Saves, AnOddSlotIsStillGood) {
     forEach({
                 [&] { list("mMapNodes").resize(80); },
+                // A chest of two things is listed twice.
                 [&] {
-                    list("treasure") = numbers({11, 11});
-                },
-                [&] {
-                    list("qQuest") = numbers({101, 101});
+                    list("treasure") = numbers({43, 43});
                 },
                 // A clock set back leaves fewer than none.
                 [&] { saved()["itemCollect"] = -4.; },

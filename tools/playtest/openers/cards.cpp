@@ -6,6 +6,7 @@
 #include "minigames/cards/screens/Scene_Card.h"
 #include "minigames/cards/screens/Window_Card_Battle.h"
 #include "playtest/Rig.h"
+#include "town/DB_Events.h"
 #include "town/QuestIds.h"
 
 namespace {
@@ -43,6 +44,8 @@ const Opener ranks("cards-ranks", [](Rig&, const Arguments&) {
     using namespace DB_Events;
     for (const int quest : {MQ1_PLAINS, MQ2_TOMB, MQ3_NECRO, MQ4_TOWER, MQ5_ABYSS1})
         party().completeQuest(quest);
+    // The story has come past them, as it would have in play, so that the game still saves.
+    party().setMainQuest(getQuest(MQ5_ABYSS1).nextId);
     party().setCardStatus(std::vector<int>(DB_Card::D6, DB_Card::NUM_WIN));
 });
 

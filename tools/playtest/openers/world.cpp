@@ -2,6 +2,7 @@
 #include "core/Game_System.h"
 #include "playtest/Explorer.h"
 #include "runtime/display/Shape.h"
+#include "town/DB_Events.h"
 #include "units/Game_Hero.h"
 #include "units/SpellIds.h"
 #include "world/DB_Dungeon.h"
@@ -82,6 +83,8 @@ const Opener postGame("post-game", [](Rig&, const Arguments&) {
     skipIntro();
     openAllNodes();
     party().completeQuest(DB_Events::MQ6_OP1);
+    // The story goes on from there, as in play, so that the game still saves.
+    party().setMainQuest(DB_Events::getQuest(DB_Events::MQ6_OP1).nextId);
 });
 
 const Opener dungeon("dungeon NODE [FLOOR]",
