@@ -2,6 +2,7 @@
 # Installs the game into a scratch prefix with a space in it, checks that the desktop can list and start it, moves
 # the tree and checks that it still finds its library, then removes it beside a save: tests/app/install.sh BUILD_FOLDER
 # The build folder's list of installed files is put back as it was, so that the player's own install can be removed.
+# Between the install and the removal, the bench measures the size of an install of its own.
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -37,6 +38,10 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$scratch/data" SDL_AUDIODRIVER=
 [ "$status" -eq 1 ] && grep -q "^orvanta: no display" "$scratch/said" ||
     fail "the moved program: status $status: $(cat "$scratch/said")"
 mv "$scratch/moved" "$prefix"
+
+# The bench's measure of the installed size installs into a folder of its own, and leaves this install's list alone.
+"$1/bin/playtest" bench size >"$scratch/said" || fail "the bench could not measure the size: $(cat "$scratch/said")"
+[ ! -e "$1/install_manifest_Unspecified.txt" ] || fail "the bench left its list of installed files in $1"
 
 # What the install put there goes, and all else stays: a save in the game's data folder, where a user's install puts
 # it, and what other programs keep beside the game.

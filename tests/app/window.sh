@@ -51,6 +51,10 @@ quits_by_click opengl 1600 448 752 272
 
 refuses env -u DISPLAY -u WAYLAND_DISPLAY "$program"
 grep -q "needs a desktop session" "$scratch/said" || fail "without a display it does not say what to do: $(cat "$scratch/said")"
+# A display that is named but not there is not one to set again.
+refuses env -u WAYLAND_DISPLAY DISPLAY=:65011 "$program"
+grep -q "needs a desktop session for its window, and DISPLAY=:65011 could not be reached$" "$scratch/said" ||
+    fail "with a display named that is not there: $(cat "$scratch/said")"
 
 mkdir -p "$scratch/bin" "$scratch/share/orvanta"
 cp "$program" "$scratch/bin/orvanta"

@@ -59,11 +59,16 @@ public:
     Video& operator=(const Video&) = delete;
 
 private:
-    /// Says what to do, for a player who started the game from a terminal with no desktop behind it.
+    /// Says what to do, for a player who started the game from a terminal with no desktop behind it, or with one
+    /// named that could not be reached.
     static std::runtime_error noDisplay(const std::string& why) {
+        std::string named;
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+            if (const char* value = SDL_getenv(variable); value && *value)
+                named += (named.empty() ? "" : " and ") + std::string(variable) + "=" + value;
         return std::runtime_error(
-            "no display (" + why +
-            "): the game needs a desktop session for its window, or DISPLAY or WAYLAND_DISPLAY set");
+            "no display (" + why + "): the game needs a desktop session for its window" +
+            (named.empty() ? ", or DISPLAY or WAYLAND_DISPLAY set" : ", and " + named + " could not be reached"));
     }
 };
 

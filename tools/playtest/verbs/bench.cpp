@@ -303,11 +303,21 @@ void measureStoryMemory(Rig& rig) {
     report("story-memory: the same, played again", resident.back() - resident[chapters], "MiB");
 }
 
-/// What `cmake --install` puts down from the build that this playtest belongs to.
+/// What `cmake --install` puts down from the build that this playtest belongs to. The build folder's
+/// install_manifest.txt lists the player's own install, which uninstall.cmake takes away, so it is left alone: the
+/// install is asked for by its component, the game's only one, and lists its files in a list of its own, which goes.
 void measureSize(Rig& /*rig*/) {
     const TemporaryFolder prefix;
     const fs::path build = playtestProgram().parent_path().parent_path();
-    if (Process("cmake", {"--install", build.string(), "--prefix", prefix.path()}, {}, Process::Heard::Output)
+    struct OwnList {
+        fs::path path;
+        ~OwnList() {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+    } list{build / "install_manifest_Unspecified.txt"};
+    if (Process("cmake", {"--install", build.string(), "--prefix", prefix.path(), "--component", "Unspecified"}, {},
+                Process::Heard::Output)
             .finish() != 0)
         throw PlaytestFailure("cannot install " + build.string());
     std::uintmax_t bytes = 0;
