@@ -2,8 +2,15 @@
 
 #include "runtime/library/AssetCodec.h"
 
+#include "runtime/Parallel.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,23 +19,27 @@
 #include <tuple>
 #include <unordered_map>
 
-// The index is a header, a directory (rows sorted by kind and name, then the names) and the encoded entries.
-// Opening reads only the first two; the directory and each entry have a checksum of their own.
+// The index is a header, a directory (rows sorted by kind and name, the files sorted by path, then the names and
+// paths) and the encoded entries. Opening reads it whole and checks it against the checksum in its header; an entry is
+// decoded only when it is first asked for.
 
 namespace {
 
 constexpr char INDEX_FILE[] = "index";
 constexpr std::uint32_t MAGIC = 0x4c56524f; // "ORVL"
+/// Of the index's own layout, apart from the entries' stored form.
+constexpr std::uint32_t LAYOUT = 2;
 
 struct Header {
     std::uint32_t magic = MAGIC;
     std::uint32_t version = AssetCodec::VERSION;
+    std::uint32_t layout = LAYOUT;
     std::array<std::uint32_t, 4> counts{}; ///< by Library::Kind
+    std::uint32_t fileCount = 0;
     std::uint32_t namesSize = 0;
     std::uint32_t entriesSize = 0;
-    std::uint32_t rowsChecksum = 0;
-    std::uint32_t namesChecksum = 0;
-    std::uint32_t checksum = 0; ///< of the fields above
+    std::uint32_t bodyChecksum = 0; ///< of all that follows the header
+    std::uint32_t checksum = 0;     ///< of the fields above
 };
 
 struct Row {
@@ -36,6 +47,13 @@ struct Row {
     std::uint32_t nameSize;
     std::uint32_t entryStart;
     std::uint32_t entrySize;
+};
+
+/// A file that an entry names, as the bake left it.
+struct FileRow {
+    std::uint32_t pathStart;
+    std::uint32_t pathSize;
+    std::uint32_t size;
     std::uint32_t checksum;
 };
 
@@ -52,20 +70,53 @@ std::uint32_t sizeOf(const auto& container) {
     return static_cast<std::uint32_t>(container.size());
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
-    // Peeking fails on a folder, whose size means nothing.
-    if (size < 0 || (size > 0 && file.seekg(0).peek() == EOF))
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!file.read(bytes.data(), size))
-        return std::nullopt;
-    return bytes;
+/// A whole file, or the error number that reading it met.
+struct FileBytes {
+    std::string bytes;
+    int error = 0;
+};
+
+FileBytes readFile(const std::string& path) {
+    FileBytes file;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {{}, errno};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        file.error = errno;
+    } else if (S_ISDIR(status.st_mode)) {
+        file.error = EISDIR;
+    } else {
+        file.bytes.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t done = 0;
+        while (done < file.bytes.size()) {
+            const ssize_t got = ::read(descriptor, file.bytes.data() + done, file.bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                file.error = errno;
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        file.bytes.resize(done);
+    }
+    ::close(descriptor);
+    return file;
+}
+
+LibraryError damaged(const std::string& path, const std::string& what) {
+    return LibraryError("The game's library is damaged: " + path + " " + what + ".");
+}
+
+std::string cannotRead(int error) {
+    return std::string("cannot be read: ") + std::strerror(error);
 }
 
 class IndexWriter {
 public:
+    explicit IndexWriter(std::string folder) : myFolder(std::move(folder)) {}
+
     template <class Asset>
     void add(Library::Kind kind, const std::vector<Asset>& assets) {
         std::vector<const Asset*> sorted;
@@ -75,27 +126,48 @@ public:
         std::ranges::sort(sorted, {}, &Asset::name);
         for (const Asset* asset : sorted) {
             const std::string entry = AssetCodec::encode(*asset);
-            myRows.push_back(
-                {sizeOf(myNames), sizeOf(asset->name), sizeOf(myEntries), sizeOf(entry), AssetCodec::checksum(entry)});
+            myRows.push_back({sizeOf(myNames), sizeOf(asset->name), sizeOf(myEntries), sizeOf(entry)});
             myNames += asset->name;
             myEntries += entry;
+            if constexpr (requires { asset->file; })
+                if (!asset->file.empty())
+                    myFiles.push_back(asset->file);
         }
         myHeader.counts[static_cast<int>(kind)] = sizeOf(assets);
     }
 
     std::string finish() {
-        const std::string_view rows = bytesOf(myRows.data(), myRows.size());
+        std::ranges::sort(myFiles);
+        const auto [last, end] = std::ranges::unique(myFiles);
+        myFiles.erase(last, end);
+        std::vector<FileRow> fileRows(myFiles.size());
+        inParallel(myFiles.size(), [&](std::size_t i) {
+            const std::string path = myFolder + "/" + myFiles[i];
+            const FileBytes file = readFile(path);
+            if (file.error != 0)
+                throw LibraryError("Cannot record " + path + ": " + std::strerror(file.error));
+            fileRows[i] = {0, sizeOf(myFiles[i]), sizeOf(file.bytes), AssetCodec::checksum(file.bytes)};
+        });
+        for (std::size_t i = 0; i < myFiles.size(); ++i) {
+            fileRows[i].pathStart = sizeOf(myNames);
+            myNames += myFiles[i];
+        }
+
+        std::string body(bytesOf(myRows.data(), myRows.size()));
+        body.append(bytesOf(fileRows.data(), fileRows.size())).append(myNames).append(myEntries);
+        myHeader.fileCount = sizeOf(fileRows);
         myHeader.namesSize = sizeOf(myNames);
         myHeader.entriesSize = sizeOf(myEntries);
-        myHeader.rowsChecksum = AssetCodec::checksum(rows);
-        myHeader.namesChecksum = AssetCodec::checksum(myNames);
+        myHeader.bodyChecksum = AssetCodec::checksum(body);
         myHeader.checksum = checksumOf(myHeader);
-        return std::string(bytesOf(&myHeader, 1)).append(rows).append(myNames).append(myEntries);
+        return std::string(bytesOf(&myHeader, 1)).append(body);
     }
 
 private:
+    std::string myFolder;
     Header myHeader;
     std::vector<Row> myRows;
+    std::vector<std::string> myFiles;
     std::string myNames;
     std::string myEntries;
 };
@@ -103,28 +175,40 @@ private:
 } // namespace
 
 struct Library::Index {
-    explicit Index(const std::string& folder) : myPath(folder + "/" + INDEX_FILE), myFile(myPath, std::ios::binary) {
-        if (!myFile)
+    explicit Index(const std::string& folder) : myPath(folder + "/" + INDEX_FILE) {
+        FileBytes file = readFile(myPath);
+        if (file.error == ENOENT)
             throw LibraryError("The game's library is missing: there is no " + myPath + ".");
-        read(&myHeader, 1);
-        require(myHeader.magic == MAGIC && myHeader.version == AssetCodec::VERSION);
+        if (file.error != 0)
+            throw damaged(myPath, cannotRead(file.error));
+        myBytes = std::move(file.bytes);
+
+        require(myBytes.size() >= sizeof(Header));
+        std::memcpy(&myHeader, myBytes.data(), sizeof(Header));
+        require(myHeader.magic == MAGIC && myHeader.version == AssetCodec::VERSION && myHeader.layout == LAYOUT);
         require(myHeader.checksum == checksumOf(myHeader));
 
         std::size_t rowCount = 0;
         for (const std::uint32_t count : myHeader.counts)
             rowCount += count;
-        myEntriesStart = static_cast<std::streamoff>(sizeof(Header) + rowCount * sizeof(Row) + myHeader.namesSize);
-        require(myFile.seekg(0, std::ios::end).tellg() == myEntriesStart + myHeader.entriesSize);
+        const std::size_t rowsSize = rowCount * sizeof(Row);
+        const std::size_t filesSize = std::size_t{myHeader.fileCount} * sizeof(FileRow);
+        const std::size_t entriesStart = sizeof(Header) + rowsSize + filesSize + myHeader.namesSize;
+        require(myBytes.size() == entriesStart + myHeader.entriesSize);
+        require(AssetCodec::checksum(std::string_view(myBytes).substr(sizeof(Header))) == myHeader.bodyChecksum);
 
         myRows.resize(rowCount);
-        myNames.resize(myHeader.namesSize);
-        myFile.seekg(sizeof(Header));
-        require(AssetCodec::checksum(read(myRows.data(), rowCount)) == myHeader.rowsChecksum);
-        require(AssetCodec::checksum(read(myNames.data(), myNames.size())) == myHeader.namesChecksum);
+        myFiles.resize(myHeader.fileCount);
+        std::memcpy(myRows.data(), myBytes.data() + sizeof(Header), rowsSize);
+        std::memcpy(myFiles.data(), myBytes.data() + sizeof(Header) + rowsSize, filesSize);
+        myNames = std::string_view(myBytes).substr(sizeof(Header) + rowsSize + filesSize, myHeader.namesSize);
+        myEntries = std::string_view(myBytes).substr(entriesStart);
         for (const Row& row : myRows) {
             require(std::uint64_t{row.nameStart} + row.nameSize <= myHeader.namesSize);
             require(std::uint64_t{row.entryStart} + row.entrySize <= myHeader.entriesSize);
         }
+        for (const FileRow& row : myFiles)
+            require(std::uint64_t{row.pathStart} + row.pathSize <= myHeader.namesSize);
     }
 
     std::span<const Row> rows(Kind kind) const {
@@ -134,7 +218,14 @@ struct Library::Index {
         return std::span(myRows).subspan(first, myHeader.counts[static_cast<int>(kind)]);
     }
 
-    std::string_view nameOf(const Row& row) const { return {myNames.data() + row.nameStart, row.nameSize}; }
+    std::string_view nameOf(const Row& row) const { return myNames.substr(row.nameStart, row.nameSize); }
+
+    /// What the bake recorded of a file, or null when no entry names it.
+    const FileRow* recorded(std::string_view file) const {
+        const auto pathOf = [this](const FileRow& row) { return myNames.substr(row.pathStart, row.pathSize); };
+        const auto row = std::ranges::lower_bound(myFiles, file, {}, pathOf);
+        return row == myFiles.end() || pathOf(*row) != file ? nullptr : &*row;
+    }
 
     template <class Asset>
     const Asset* find(Kind kind, std::string_view name) {
@@ -147,10 +238,12 @@ struct Library::Index {
         auto& decoded = std::get<Decoded<Asset>>(myDecoded);
         if (const auto known = decoded.find(&*row); known != decoded.end())
             return &known->second;
-        std::string entry(row->entrySize, '\0');
-        myFile.seekg(myEntriesStart + row->entryStart);
-        require(AssetCodec::checksum(read(entry.data(), entry.size())) == row->checksum);
-        return &decoded.emplace(&*row, AssetCodec::decode<Asset>(entry)).first->second;
+        try {
+            Asset asset = AssetCodec::decode<Asset>(myEntries.substr(row->entryStart, row->entrySize));
+            return &decoded.emplace(&*row, std::move(asset)).first->second;
+        } catch (const LibraryError&) {
+            throw damaged(myPath, "cannot be read");
+        }
     }
 
 private:
@@ -159,21 +252,16 @@ private:
 
     void require(bool sound) const {
         if (!sound)
-            throw LibraryError("The game's library is damaged: " + myPath + " cannot be read.");
-    }
-
-    template <class T>
-    std::string_view read(T* items, std::size_t count) {
-        require(myFile.read(reinterpret_cast<char*>(items), static_cast<std::streamsize>(count * sizeof(T))).good());
-        return bytesOf(items, count);
+            throw damaged(myPath, "cannot be read");
     }
 
     std::string myPath;
-    std::ifstream myFile;
+    std::string myBytes;
     Header myHeader;
     std::vector<Row> myRows;
-    std::string myNames;
-    std::streamoff myEntriesStart = 0;
+    std::vector<FileRow> myFiles;
+    std::string_view myNames;
+    std::string_view myEntries;
     std::mutex myMutex;
     std::tuple<Decoded<PictureAsset>, Decoded<ClipAsset>, Decoded<SoundAsset>, Decoded<FileAsset>> myDecoded;
 };
@@ -183,7 +271,7 @@ Library::Library(std::string folder) : myFolder(std::move(folder)), myIndex(std:
 Library::~Library() = default;
 
 void Library::writeIndex(const std::string& folder, const LibraryContents& contents) {
-    IndexWriter writer;
+    IndexWriter writer(folder);
     writer.add(Kind::Picture, contents.pictures);
     writer.add(Kind::Clip, contents.clips);
     writer.add(Kind::Sound, contents.sounds);
@@ -191,7 +279,7 @@ void Library::writeIndex(const std::string& folder, const LibraryContents& conte
     const std::string bytes = writer.finish();
 
     const std::string path = folder + "/" + INDEX_FILE;
-    if (readFile(path) == bytes)
+    if (readFile(path).bytes == bytes)
         return;
     // Written aside, so that a game that is running keeps the index that it opened.
     const std::string aside = path + ".new";
@@ -230,8 +318,27 @@ std::string Library::path(std::string_view file) const {
 }
 
 std::string Library::read(std::string_view file) const {
-    std::optional<std::string> bytes = readFile(path(file));
-    if (!bytes)
-        throw LibraryError("The game's library is damaged: " + path(file) + " cannot be read.");
-    return std::move(*bytes);
+    const std::string full = path(file);
+    FileBytes read = readFile(full);
+    if (read.error == ENOENT)
+        throw damaged(full, "is missing");
+    if (read.error != 0)
+        throw damaged(full, cannotRead(read.error));
+    const FileRow* recorded = myIndex->recorded(file);
+    if (!recorded)
+        throw damaged(full, "is not in the index");
+    if (read.bytes.size() != recorded->size || AssetCodec::checksum(read.bytes) != recorded->checksum)
+        throw damaged(full, "is not the file that the index records");
+    return std::move(read.bytes);
+}
+
+void Library::check(std::string_view file) const {
+    {
+        const std::scoped_lock lock(myCheckedMutex);
+        if (myChecked.contains(file))
+            return;
+    }
+    read(file);
+    const std::scoped_lock lock(myCheckedMutex);
+    myChecked.emplace(file);
 }
