@@ -20,8 +20,8 @@
 #include <unordered_map>
 
 // The index is a header, a directory (rows sorted by kind and name, the files sorted by path, then the names and
-// paths) and the encoded entries. Opening reads it whole and checks it against the checksum in its header; an entry is
-// decoded only when it is first asked for.
+// paths) and the encoded entries. Opening reads it all through, to check it against the checksum in its header, but
+// keeps only the directory; an entry is read again, and decoded, when it is first asked for.
 
 namespace {
 
@@ -47,6 +47,7 @@ struct Row {
     std::uint32_t nameSize;
     std::uint32_t entryStart;
     std::uint32_t entrySize;
+    std::uint32_t checksum; ///< of the entry, which is read again when it is first asked for
 };
 
 /// A file that an entry names, as the bake left it.
@@ -70,6 +71,66 @@ std::uint32_t sizeOf(const auto& container) {
     return static_cast<std::uint32_t>(container.size());
 }
 
+/// A file open for reading from anywhere in it.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : myDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (myDescriptor < 0 || ::fstat(myDescriptor, &status) != 0)
+            myError = errno;
+        else if (S_ISDIR(status.st_mode))
+            myError = EISDIR;
+        else
+            mySize = static_cast<std::uint64_t>(status.st_size);
+    }
+    ~OpenFile() {
+        if (myDescriptor >= 0)
+            ::close(myDescriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    /// The error number that opening or reading it met; 0 while there is none.
+    int error() const { return myError; }
+    std::uint64_t size() const { return mySize; }
+
+    /// Fills `into` from `offset`, and answers how much of it there was before the file ended or failed.
+    std::size_t read(char* into, std::size_t size, std::uint64_t offset) {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::pread(myDescriptor, into + done, size - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                myError = errno;
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    /// Adds what lies from `offset` to the end, a piece at a time, and answers how much there was.
+    std::uint64_t addTo(AssetCodec::Checksum& sum, std::uint64_t offset) {
+        constexpr std::size_t PIECE = 64 << 10;
+        std::string piece(PIECE, '\0');
+        const std::uint64_t start = offset;
+        while (offset < mySize) {
+            const std::size_t got = read(piece.data(), std::min<std::uint64_t>(PIECE, mySize - offset), offset);
+            if (got == 0)
+                break;
+            sum.add(std::string_view(piece).substr(0, got));
+            offset += got;
+        }
+        return offset - start;
+    }
+
+private:
+    int myDescriptor;
+    int myError = 0;
+    std::uint64_t mySize = 0;
+};
+
 /// A whole file, or the error number that reading it met.
 struct FileBytes {
     std::string bytes;
@@ -77,32 +138,14 @@ struct FileBytes {
 };
 
 FileBytes readFile(const std::string& path) {
-    FileBytes file;
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return {{}, errno};
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        file.error = errno;
-    } else if (S_ISDIR(status.st_mode)) {
-        file.error = EISDIR;
-    } else {
-        file.bytes.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t done = 0;
-        while (done < file.bytes.size()) {
-            const ssize_t got = ::read(descriptor, file.bytes.data() + done, file.bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                file.error = errno;
-            if (got <= 0)
-                break;
-            done += static_cast<std::size_t>(got);
-        }
-        file.bytes.resize(done);
+    OpenFile file(path);
+    FileBytes read;
+    if (file.error() == 0) {
+        read.bytes.resize(file.size());
+        read.bytes.resize(file.read(read.bytes.data(), read.bytes.size(), 0));
     }
-    ::close(descriptor);
-    return file;
+    read.error = file.error();
+    return read;
 }
 
 LibraryError damaged(const std::string& path, const std::string& what) {
@@ -126,7 +169,8 @@ public:
         std::ranges::sort(sorted, {}, &Asset::name);
         for (const Asset* asset : sorted) {
             const std::string entry = AssetCodec::encode(*asset);
-            myRows.push_back({sizeOf(myNames), sizeOf(asset->name), sizeOf(myEntries), sizeOf(entry)});
+            myRows.push_back(
+                {sizeOf(myNames), sizeOf(asset->name), sizeOf(myEntries), sizeOf(entry), AssetCodec::checksum(entry)});
             myNames += asset->name;
             myEntries += entry;
             if constexpr (requires { asset->file; })
@@ -143,10 +187,12 @@ public:
         std::vector<FileRow> fileRows(myFiles.size());
         inParallel(myFiles.size(), [&](std::size_t i) {
             const std::string path = myFolder + "/" + myFiles[i];
-            const FileBytes file = readFile(path);
-            if (file.error != 0)
-                throw LibraryError("Cannot record " + path + ": " + std::strerror(file.error));
-            fileRows[i] = {0, sizeOf(myFiles[i]), sizeOf(file.bytes), AssetCodec::checksum(file.bytes)};
+            OpenFile file(path);
+            AssetCodec::Checksum sum(file.size());
+            const std::uint64_t size = file.error() == 0 ? file.addTo(sum, 0) : 0;
+            if (file.error() != 0)
+                throw LibraryError("Cannot record " + path + ": " + std::strerror(file.error()));
+            fileRows[i] = {0, sizeOf(myFiles[i]), static_cast<std::uint32_t>(size), sum.value()};
         });
         for (std::size_t i = 0; i < myFiles.size(); ++i) {
             fileRows[i].pathStart = sizeOf(myNames);
@@ -175,16 +221,11 @@ private:
 } // namespace
 
 struct Library::Index {
-    explicit Index(const std::string& folder) : myPath(folder + "/" + INDEX_FILE) {
-        FileBytes file = readFile(myPath);
-        if (file.error == ENOENT)
+    explicit Index(const std::string& folder) : myPath(folder + "/" + INDEX_FILE), myFile(myPath) {
+        if (myFile.error() == ENOENT)
             throw LibraryError("The game's library is missing: there is no " + myPath + ".");
-        if (file.error != 0)
-            throw damaged(myPath, cannotRead(file.error));
-        myBytes = std::move(file.bytes);
-
-        require(myBytes.size() >= sizeof(Header));
-        std::memcpy(&myHeader, myBytes.data(), sizeof(Header));
+        requireReadable();
+        require(myFile.read(reinterpret_cast<char*>(&myHeader), sizeof(Header), 0) == sizeof(Header));
         require(myHeader.magic == MAGIC && myHeader.version == AssetCodec::VERSION && myHeader.layout == LAYOUT);
         require(myHeader.checksum == checksumOf(myHeader));
 
@@ -193,16 +234,23 @@ struct Library::Index {
             rowCount += count;
         const std::size_t rowsSize = rowCount * sizeof(Row);
         const std::size_t filesSize = std::size_t{myHeader.fileCount} * sizeof(FileRow);
-        const std::size_t entriesStart = sizeof(Header) + rowsSize + filesSize + myHeader.namesSize;
-        require(myBytes.size() == entriesStart + myHeader.entriesSize);
-        require(AssetCodec::checksum(std::string_view(myBytes).substr(sizeof(Header))) == myHeader.bodyChecksum);
+        myEntriesStart = sizeof(Header) + rowsSize + filesSize + myHeader.namesSize;
+        require(myFile.size() == myEntriesStart + myHeader.entriesSize);
+
+        // Only the directory is kept; the entries are read through once, for the checksum of the whole.
+        std::string directory(myEntriesStart - sizeof(Header), '\0');
+        require(myFile.read(directory.data(), directory.size(), sizeof(Header)) == directory.size());
+        AssetCodec::Checksum body(myFile.size() - sizeof(Header));
+        body.add(directory);
+        require(myFile.addTo(body, myEntriesStart) == myHeader.entriesSize);
+        requireReadable();
+        require(body.value() == myHeader.bodyChecksum);
 
         myRows.resize(rowCount);
         myFiles.resize(myHeader.fileCount);
-        std::memcpy(myRows.data(), myBytes.data() + sizeof(Header), rowsSize);
-        std::memcpy(myFiles.data(), myBytes.data() + sizeof(Header) + rowsSize, filesSize);
-        myNames = std::string_view(myBytes).substr(sizeof(Header) + rowsSize + filesSize, myHeader.namesSize);
-        myEntries = std::string_view(myBytes).substr(entriesStart);
+        std::memcpy(myRows.data(), directory.data(), rowsSize);
+        std::memcpy(myFiles.data(), directory.data() + rowsSize, filesSize);
+        myNames = directory.substr(rowsSize + filesSize);
         for (const Row& row : myRows) {
             require(std::uint64_t{row.nameStart} + row.nameSize <= myHeader.namesSize);
             require(std::uint64_t{row.entryStart} + row.entrySize <= myHeader.entriesSize);
@@ -218,11 +266,15 @@ struct Library::Index {
         return std::span(myRows).subspan(first, myHeader.counts[static_cast<int>(kind)]);
     }
 
-    std::string_view nameOf(const Row& row) const { return myNames.substr(row.nameStart, row.nameSize); }
+    std::string_view nameOf(const Row& row) const {
+        return std::string_view(myNames).substr(row.nameStart, row.nameSize);
+    }
 
     /// What the bake recorded of a file, or null when no entry names it.
     const FileRow* recorded(std::string_view file) const {
-        const auto pathOf = [this](const FileRow& row) { return myNames.substr(row.pathStart, row.pathSize); };
+        const auto pathOf = [this](const FileRow& row) {
+            return std::string_view(myNames).substr(row.pathStart, row.pathSize);
+        };
         const auto row = std::ranges::lower_bound(myFiles, file, {}, pathOf);
         return row == myFiles.end() || pathOf(*row) != file ? nullptr : &*row;
     }
@@ -238,9 +290,11 @@ struct Library::Index {
         auto& decoded = std::get<Decoded<Asset>>(myDecoded);
         if (const auto known = decoded.find(&*row); known != decoded.end())
             return &known->second;
+        std::string entry(row->entrySize, '\0');
+        require(myFile.read(entry.data(), entry.size(), myEntriesStart + row->entryStart) == entry.size());
+        require(AssetCodec::checksum(entry) == row->checksum);
         try {
-            Asset asset = AssetCodec::decode<Asset>(myEntries.substr(row->entryStart, row->entrySize));
-            return &decoded.emplace(&*row, std::move(asset)).first->second;
+            return &decoded.emplace(&*row, AssetCodec::decode<Asset>(entry)).first->second;
         } catch (const LibraryError&) {
             throw damaged(myPath, "cannot be read");
         }
@@ -255,13 +309,18 @@ private:
             throw damaged(myPath, "cannot be read");
     }
 
+    void requireReadable() const {
+        if (myFile.error() != 0)
+            throw damaged(myPath, cannotRead(myFile.error()));
+    }
+
     std::string myPath;
-    std::string myBytes;
+    OpenFile myFile; ///< kept open, so that another bake's index, which replaces it, leaves a running game alone
     Header myHeader;
     std::vector<Row> myRows;
     std::vector<FileRow> myFiles;
-    std::string_view myNames;
-    std::string_view myEntries;
+    std::string myNames; ///< and the files' paths
+    std::uint64_t myEntriesStart = 0;
     std::mutex myMutex;
     std::tuple<Decoded<PictureAsset>, Decoded<ClipAsset>, Decoded<SoundAsset>, Decoded<FileAsset>> myDecoded;
 };
@@ -324,11 +383,7 @@ std::string Library::read(std::string_view file) const {
         throw damaged(full, "is missing");
     if (read.error != 0)
         throw damaged(full, cannotRead(read.error));
-    const FileRow* recorded = myIndex->recorded(file);
-    if (!recorded)
-        throw damaged(full, "is not in the index");
-    if (read.bytes.size() != recorded->size || AssetCodec::checksum(read.bytes) != recorded->checksum)
-        throw damaged(full, "is not the file that the index records");
+    matchRecord(file, read.bytes.size(), AssetCodec::checksum(read.bytes));
     return std::move(read.bytes);
 }
 
@@ -338,7 +393,23 @@ void Library::check(std::string_view file) const {
         if (myChecked.contains(file))
             return;
     }
-    read(file);
+    const std::string full = path(file);
+    OpenFile opened(full);
+    AssetCodec::Checksum sum(opened.size());
+    const std::uint64_t size = opened.error() == 0 ? opened.addTo(sum, 0) : 0;
+    if (opened.error() == ENOENT)
+        throw damaged(full, "is missing");
+    if (opened.error() != 0)
+        throw damaged(full, cannotRead(opened.error()));
+    matchRecord(file, size, sum.value());
     const std::scoped_lock lock(myCheckedMutex);
     myChecked.emplace(file);
+}
+
+void Library::matchRecord(std::string_view file, std::uint64_t size, std::uint32_t checksum) const {
+    const FileRow* recorded = myIndex->recorded(file);
+    if (!recorded)
+        throw damaged(path(file), "is not in the index");
+    if (size != recorded->size || checksum != recorded->checksum)
+        throw damaged(path(file), "is not the file that the index records");
 }

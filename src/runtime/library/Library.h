@@ -23,9 +23,9 @@ struct LibraryContents {
     std::vector<FileAsset> files;
 };
 
-/// The baked assets, by name. Opening one is quick: the index is read whole and checked, but an entry is decoded only
-/// when it is first asked for. The index also holds the size and checksum of every file that an entry names, so that
-/// a file that has been cut short or changed since the bake is found out as it is read.
+/// The baked assets, by name. Opening one is quick: the index is read through and checked, but an entry is decoded
+/// only when it is first asked for. The index also holds the size and checksum of every file that an entry names, so
+/// that a file that has been cut short or changed since the bake is found out as it is read.
 class Library {
 public:
     enum class Kind { Picture, Clip, Sound, File };
@@ -60,6 +60,9 @@ public:
 
 private:
     struct Index;
+
+    /// Throws unless the index records a file of this size and checksum.
+    void matchRecord(std::string_view file, std::uint64_t size, std::uint32_t checksum) const;
 
     std::string myFolder;
     std::unique_ptr<Index> myIndex;

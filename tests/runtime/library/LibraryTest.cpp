@@ -1,5 +1,6 @@
 #include "runtime/library/Library.h"
 #include "common/TemporaryFolder.h"
+#include "runtime/library/AssetCodec.h"
 #include "support/LibraryCopy.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,24 @@ TEST(LibraryTest, NoticesAnyDamage) {
             std::ofstream(folder / "index", std::ios::binary) << damaged;
             EXPECT_EQ(messageOf(readAll), "The game's library is damaged: " + (folder / "index") + " cannot be read.")
                 << "at byte " << at;
+        }
+    }
+}
+
+TEST(LibraryTest, AChecksumTakenInPiecesIsTheChecksumOfTheWhole) {
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes += static_cast<char>(i * 37 + 11);
+    for (std::size_t size = 0; size <= bytes.size(); ++size) {
+        const std::string_view whole = std::string_view(bytes).substr(0, size);
+        for (std::size_t first = 0; first <= size; ++first) {
+            for (const std::size_t second : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+                AssetCodec::Checksum sum(size);
+                sum.add(whole.substr(0, first));
+                sum.add(whole.substr(first, second));
+                sum.add(whole.substr(std::min(size, first + second)));
+                EXPECT_EQ(sum.value(), AssetCodec::checksum(whole)) << size << " bytes, split at " << first;
+            }
         }
     }
 }
