@@ -12,6 +12,32 @@ std::string_view takePiece(std::string_view& text, char separator) {
     return Story_Source::trimmed(piece);
 }
 
+/// Whether the text is well-formed UTF-8: no stray or missing continuation bytes, no long forms, no surrogates.
+bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : lead >> 5 == 0x6  ? 2
+                                   : lead >> 4 == 0xe  ? 3
+                                   : lead >> 3 == 0x1e ? 4
+                                                       : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        char32_t code = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if (next >> 6 != 0x2)
+                return false;
+            code = code << 6 | (next & 0x3f);
+        }
+        constexpr char32_t LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < LEAST[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace Story_Source {
@@ -19,6 +45,8 @@ namespace Story_Source {
 void eachLine(std::string_view source, const std::function<void(std::string_view, int)>& read) {
     for (int number = 1; !source.empty(); ++number) {
         const std::string_view line = takePiece(source, '\n');
+        if (!isUtf8(line))
+            throw Story_Error("the line is not UTF-8 text", number);
         if (line.empty() || line.starts_with('#'))
             continue;
         try {

@@ -18,7 +18,8 @@ namespace Story_Source {
 
 using Words = std::vector<std::string>;
 
-/// Hands over each line that is neither blank nor a comment, with its number, which a Story_Error is given too.
+/// Hands over each line that is neither blank nor a comment, with its number, which a Story_Error is given too. A line
+/// that is not UTF-8, comment or not, is an error.
 void eachLine(std::string_view source, const std::function<void(std::string_view, int)>& read);
 
 std::string_view trimmed(std::string_view text);

@@ -2,17 +2,17 @@
 
 namespace {
 
-std::string fontPath(const Library& library) {
+Font fontOf(const Library& library) {
     const FileAsset* font = library.file("fontMain");
     if (!font)
         throw LibraryError("the library holds no font");
-    return library.path(font->file);
+    return {library.read(font->file), library.path(font->file)};
 }
 
 } // namespace
 
 Runtime::Runtime(const Library& library, Host& host, AudioOutput* audio)
-    : myFont(fontPath(library)), myMixer(audio), myStage(make<Stage>()), myLibraryInjection(library),
+    : myFont(fontOf(library)), myMixer(audio), myStage(make<Stage>()), myLibraryInjection(library),
       myHostInjection(host) {}
 
 Runtime::~Runtime() {

@@ -66,3 +66,44 @@ refuses "$scratch/bin/orvanta"
 cp -rL "$(dirname "$program")/../share/orvanta" "$scratch/share/"
 find "$scratch/share/orvanta/pictures" -type f -exec truncate --size=-20 {} +
 refuses "$scratch/bin/orvanta"
+
+# A copy damaged in one place stops with a line that names the damaged file: at once for the index, as the title's tune
+# first plays for a sound, with no audio device, and as a new game begins for the opening's script.
+damaged_copy() {
+    rm -rf "$scratch/share/orvanta"
+    cp -rL "$(dirname "$program")/../share/orvanta" "$scratch/share/"
+    damaged=$scratch/share/orvanta/$1
+}
+names_it() {
+    grep -qF "/share/orvanta/$1 " "$scratch/said" || fail "the damaged $1 was not named: $(cat "$scratch/said")"
+}
+
+damaged_copy index
+middle=$(($(stat -c %s "$damaged") / 2))
+byte=$(od -An -tu1 -j"$middle" -N1 "$damaged" | tr -d ' ')
+printf "\\$(printf %o $((byte ^ 16)))" | dd of="$damaged" bs=1 seek="$middle" conv=notrunc status=none
+refuses "$scratch/bin/orvanta"
+names_it index
+
+damaged_copy sounds/Music_Title.ogg
+truncate --size=$(($(stat -c %s "$damaged") / 2)) "$damaged"
+refuses "$scratch/bin/orvanta"
+names_it sounds/Music_Title.ogg
+
+damaged_copy files/CS_C1_INTRO.txt
+truncate --size=300 "$damaged"
+SDL_RENDER_DRIVER=software "$scratch/bin/orvanta" 2>"$scratch/said" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Orvanta)
+xdotool windowmove "$window" 0 0 windowsize "$window" 1600 896 windowfocus "$window"
+# NEW GAME is centred on (233, 287) of the logical screen.
+for _ in $(seq 120); do
+    kill -0 "$game" 2>/dev/null || break
+    xdotool mousemove 466 574 click 1 sleep 0.25
+done
+status=0
+ended=$game
+game=
+wait "$ended" || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/said")" -eq 1 ] || fail "a new game: status $status: $(cat "$scratch/said")"
+names_it files/CS_C1_INTRO.txt

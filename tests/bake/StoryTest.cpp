@@ -25,6 +25,10 @@ TEST_F(StoryBake, NamesTheFileAndLineOfEveryFault) {
 
     write("story/cast.txt", "place forest\nspeaker rock\n");
     EXPECT_EQ(tryBake().problems, Names{"story/cast.txt:2: expected: speaker NAME PORTRAIT \"Plate\""});
+
+    write("story/cast.txt", "place forest\nspeaker rock cow \"R\xf6"
+                            "ck\"\n");
+    EXPECT_EQ(tryBake().problems, Names{"story/cast.txt:2: the line is not UTF-8 text"});
 }
 
 } // namespace

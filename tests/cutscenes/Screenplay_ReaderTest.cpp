@@ -60,6 +60,12 @@ TEST(Screenplay_Reader, RejectsAFaultyPageAtItsLine) {
         {"[outro; picture map]", "one kind"},
         {"Hi there, everybody.", "expected"},
         {"- Rumours -> CS_Rumours", "follow a single line"},
+        // Text that is not UTF-8, even in a comment: Latin-1, a lone lead byte, a long form, a surrogate, too high.
+        {"d>: Caf\xe9.", "not UTF-8"},
+        {"# Caf\xc3", "not UTF-8"},
+        {"d>: \xc0\xaf", "not UTF-8"},
+        {"d>: \xed\xa0\x80", "not UTF-8"},
+        {"d>: \xf4\x90\x80\x80", "not UTF-8"},
     };
     for (const auto& [page, complaint] : cases) {
         try {
@@ -70,6 +76,7 @@ TEST(Screenplay_Reader, RejectsAFaultyPageAtItsLine) {
             EXPECT_EQ(error.line, 4) << page;
         }
     }
+    EXPECT_NO_THROW(read("d>: Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x99\x82"));
 }
 
 TEST(Screenplay_Reader, SpeakersWalkOnFaceEachOtherAndMakeRoom) {

@@ -8,10 +8,14 @@
 
 namespace {
 
+/// A sound that is damaged stops the game the first time it is asked for, whether or not there is a device to
+/// decode it: the game must not play on in silence, and the same everywhere.
 const SoundAsset* findSound(std::string_view name) {
     const SoundAsset* sound = library().sound(name);
     if (!sound)
         MissingAssets::note(name);
+    else if (!sound->file.empty())
+        library().check(sound->file);
     return sound;
 }
 

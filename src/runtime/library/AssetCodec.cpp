@@ -2,6 +2,7 @@
 
 #include "runtime/library/Library.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <type_traits>
@@ -220,19 +221,45 @@ template ClipAsset decode(std::string_view);
 template SoundAsset decode(std::string_view);
 template FileAsset decode(std::string_view);
 
-std::uint32_t checksum(std::string_view bytes) {
-    std::uint64_t sum = bytes.size();
-    const auto add = [&sum](const char* start, std::size_t size) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, start, size);
-        sum = (sum ^ word) * 0x9e3779b97f4a7c15;
-        sum ^= sum >> 32;
-    };
-    for (; bytes.size() >= sizeof sum; bytes.remove_prefix(sizeof sum))
-        add(bytes.data(), sizeof sum);
+namespace {
+
+std::uint64_t mixed(std::uint64_t sum, const char* start, std::size_t size) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, start, size);
+    sum = (sum ^ word) * 0x9e3779b97f4a7c15;
+    return sum ^ sum >> 32;
+}
+
+} // namespace
+
+void Checksum::add(std::string_view bytes) {
+    if (myPieceSize > 0) {
+        const std::size_t taken = std::min(WORD - myPieceSize, bytes.size());
+        if (taken > 0)
+            std::memcpy(myPiece.data() + myPieceSize, bytes.data(), taken);
+        myPieceSize += taken;
+        bytes.remove_prefix(taken);
+        if (myPieceSize < WORD)
+            return;
+        mySum = mixed(mySum, myPiece.data(), WORD);
+        myPieceSize = 0;
+    }
+    for (; bytes.size() >= WORD; bytes.remove_prefix(WORD))
+        mySum = mixed(mySum, bytes.data(), WORD);
     if (!bytes.empty())
-        add(bytes.data(), bytes.size());
-    return static_cast<std::uint32_t>(sum);
+        std::memcpy(myPiece.data(), bytes.data(), bytes.size());
+    myPieceSize = bytes.size();
+}
+
+std::uint32_t Checksum::value() const {
+    // A last word that is not whole counts as if the rest of it were zeros.
+    return static_cast<std::uint32_t>(myPieceSize > 0 ? mixed(mySum, myPiece.data(), myPieceSize) : mySum);
+}
+
+std::uint32_t checksum(std::string_view bytes) {
+    Checksum sum(bytes.size());
+    sum.add(bytes);
+    return sum.value();
 }
 
 } // namespace AssetCodec

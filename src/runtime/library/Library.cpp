@@ -2,8 +2,15 @@
 
 #include "runtime/library/AssetCodec.h"
 
+#include "runtime/Parallel.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,23 +19,27 @@
 #include <tuple>
 #include <unordered_map>
 
-// The index is a header, a directory (rows sorted by kind and name, then the names) and the encoded entries.
-// Opening reads only the first two; the directory and each entry have a checksum of their own.
+// The index is a header, a directory (rows sorted by kind and name, the files sorted by path, then the names and
+// paths) and the encoded entries. Opening reads it all through, to check it against the checksum in its header, but
+// keeps only the directory; an entry is read again, and decoded, when it is first asked for.
 
 namespace {
 
 constexpr char INDEX_FILE[] = "index";
 constexpr std::uint32_t MAGIC = 0x4c56524f; // "ORVL"
+/// Of the index's own layout, apart from the entries' stored form.
+constexpr std::uint32_t LAYOUT = 2;
 
 struct Header {
     std::uint32_t magic = MAGIC;
     std::uint32_t version = AssetCodec::VERSION;
+    std::uint32_t layout = LAYOUT;
     std::array<std::uint32_t, 4> counts{}; ///< by Library::Kind
+    std::uint32_t fileCount = 0;
     std::uint32_t namesSize = 0;
     std::uint32_t entriesSize = 0;
-    std::uint32_t rowsChecksum = 0;
-    std::uint32_t namesChecksum = 0;
-    std::uint32_t checksum = 0; ///< of the fields above
+    std::uint32_t bodyChecksum = 0; ///< of all that follows the header
+    std::uint32_t checksum = 0;     ///< of the fields above
 };
 
 struct Row {
@@ -36,6 +47,14 @@ struct Row {
     std::uint32_t nameSize;
     std::uint32_t entryStart;
     std::uint32_t entrySize;
+    std::uint32_t checksum; ///< of the entry, which is read again when it is first asked for
+};
+
+/// A file that an entry names, as the bake left it.
+struct FileRow {
+    std::uint32_t pathStart;
+    std::uint32_t pathSize;
+    std::uint32_t size;
     std::uint32_t checksum;
 };
 
@@ -52,20 +71,95 @@ std::uint32_t sizeOf(const auto& container) {
     return static_cast<std::uint32_t>(container.size());
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
-    // Peeking fails on a folder, whose size means nothing.
-    if (size < 0 || (size > 0 && file.seekg(0).peek() == EOF))
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!file.read(bytes.data(), size))
-        return std::nullopt;
-    return bytes;
+/// A file open for reading from anywhere in it.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : myDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (myDescriptor < 0 || ::fstat(myDescriptor, &status) != 0)
+            myError = errno;
+        else if (S_ISDIR(status.st_mode))
+            myError = EISDIR;
+        else
+            mySize = static_cast<std::uint64_t>(status.st_size);
+    }
+    ~OpenFile() {
+        if (myDescriptor >= 0)
+            ::close(myDescriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    /// The error number that opening or reading it met; 0 while there is none.
+    int error() const { return myError; }
+    std::uint64_t size() const { return mySize; }
+
+    /// Fills `into` from `offset`, and answers how much of it there was before the file ended or failed.
+    std::size_t read(char* into, std::size_t size, std::uint64_t offset) {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::pread(myDescriptor, into + done, size - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                myError = errno;
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    /// Adds what lies from `offset` to the end, a piece at a time, and answers how much there was.
+    std::uint64_t addTo(AssetCodec::Checksum& sum, std::uint64_t offset) {
+        constexpr std::size_t PIECE = 64 << 10;
+        std::string piece(PIECE, '\0');
+        const std::uint64_t start = offset;
+        while (offset < mySize) {
+            const std::size_t got = read(piece.data(), std::min<std::uint64_t>(PIECE, mySize - offset), offset);
+            if (got == 0)
+                break;
+            sum.add(std::string_view(piece).substr(0, got));
+            offset += got;
+        }
+        return offset - start;
+    }
+
+private:
+    int myDescriptor;
+    int myError = 0;
+    std::uint64_t mySize = 0;
+};
+
+/// A whole file, or the error number that reading it met.
+struct FileBytes {
+    std::string bytes;
+    int error = 0;
+};
+
+FileBytes readFile(const std::string& path) {
+    OpenFile file(path);
+    FileBytes read;
+    if (file.error() == 0) {
+        read.bytes.resize(file.size());
+        read.bytes.resize(file.read(read.bytes.data(), read.bytes.size(), 0));
+    }
+    read.error = file.error();
+    return read;
+}
+
+LibraryError damaged(const std::string& path, const std::string& what) {
+    return LibraryError("The game's library is damaged: " + path + " " + what + ".");
+}
+
+std::string cannotRead(int error) {
+    return std::string("cannot be read: ") + std::strerror(error);
 }
 
 class IndexWriter {
 public:
+    explicit IndexWriter(std::string folder) : myFolder(std::move(folder)) {}
+
     template <class Asset>
     void add(Library::Kind kind, const std::vector<Asset>& assets) {
         std::vector<const Asset*> sorted;
@@ -79,23 +173,47 @@ public:
                 {sizeOf(myNames), sizeOf(asset->name), sizeOf(myEntries), sizeOf(entry), AssetCodec::checksum(entry)});
             myNames += asset->name;
             myEntries += entry;
+            if constexpr (requires { asset->file; })
+                if (!asset->file.empty())
+                    myFiles.push_back(asset->file);
         }
         myHeader.counts[static_cast<int>(kind)] = sizeOf(assets);
     }
 
     std::string finish() {
-        const std::string_view rows = bytesOf(myRows.data(), myRows.size());
+        std::ranges::sort(myFiles);
+        const auto [last, end] = std::ranges::unique(myFiles);
+        myFiles.erase(last, end);
+        std::vector<FileRow> fileRows(myFiles.size());
+        inParallel(myFiles.size(), [&](std::size_t i) {
+            const std::string path = myFolder + "/" + myFiles[i];
+            OpenFile file(path);
+            AssetCodec::Checksum sum(file.size());
+            const std::uint64_t size = file.error() == 0 ? file.addTo(sum, 0) : 0;
+            if (file.error() != 0)
+                throw LibraryError("Cannot record " + path + ": " + std::strerror(file.error()));
+            fileRows[i] = {0, sizeOf(myFiles[i]), static_cast<std::uint32_t>(size), sum.value()};
+        });
+        for (std::size_t i = 0; i < myFiles.size(); ++i) {
+            fileRows[i].pathStart = sizeOf(myNames);
+            myNames += myFiles[i];
+        }
+
+        std::string body(bytesOf(myRows.data(), myRows.size()));
+        body.append(bytesOf(fileRows.data(), fileRows.size())).append(myNames).append(myEntries);
+        myHeader.fileCount = sizeOf(fileRows);
         myHeader.namesSize = sizeOf(myNames);
         myHeader.entriesSize = sizeOf(myEntries);
-        myHeader.rowsChecksum = AssetCodec::checksum(rows);
-        myHeader.namesChecksum = AssetCodec::checksum(myNames);
+        myHeader.bodyChecksum = AssetCodec::checksum(body);
         myHeader.checksum = checksumOf(myHeader);
-        return std::string(bytesOf(&myHeader, 1)).append(rows).append(myNames).append(myEntries);
+        return std::string(bytesOf(&myHeader, 1)).append(body);
     }
 
 private:
+    std::string myFolder;
     Header myHeader;
     std::vector<Row> myRows;
+    std::vector<std::string> myFiles;
     std::string myNames;
     std::string myEntries;
 };
@@ -103,28 +221,42 @@ private:
 } // namespace
 
 struct Library::Index {
-    explicit Index(const std::string& folder) : myPath(folder + "/" + INDEX_FILE), myFile(myPath, std::ios::binary) {
-        if (!myFile)
+    explicit Index(const std::string& folder) : myPath(folder + "/" + INDEX_FILE), myFile(myPath) {
+        if (myFile.error() == ENOENT)
             throw LibraryError("The game's library is missing: there is no " + myPath + ".");
-        read(&myHeader, 1);
-        require(myHeader.magic == MAGIC && myHeader.version == AssetCodec::VERSION);
+        requireReadable();
+        require(myFile.read(reinterpret_cast<char*>(&myHeader), sizeof(Header), 0) == sizeof(Header));
+        require(myHeader.magic == MAGIC && myHeader.version == AssetCodec::VERSION && myHeader.layout == LAYOUT);
         require(myHeader.checksum == checksumOf(myHeader));
 
         std::size_t rowCount = 0;
         for (const std::uint32_t count : myHeader.counts)
             rowCount += count;
-        myEntriesStart = static_cast<std::streamoff>(sizeof(Header) + rowCount * sizeof(Row) + myHeader.namesSize);
-        require(myFile.seekg(0, std::ios::end).tellg() == myEntriesStart + myHeader.entriesSize);
+        const std::size_t rowsSize = rowCount * sizeof(Row);
+        const std::size_t filesSize = std::size_t{myHeader.fileCount} * sizeof(FileRow);
+        myEntriesStart = sizeof(Header) + rowsSize + filesSize + myHeader.namesSize;
+        require(myFile.size() == myEntriesStart + myHeader.entriesSize);
+
+        // Only the directory is kept; the entries are read through once, for the checksum of the whole.
+        std::string directory(myEntriesStart - sizeof(Header), '\0');
+        require(myFile.read(directory.data(), directory.size(), sizeof(Header)) == directory.size());
+        AssetCodec::Checksum body(myFile.size() - sizeof(Header));
+        body.add(directory);
+        require(myFile.addTo(body, myEntriesStart) == myHeader.entriesSize);
+        requireReadable();
+        require(body.value() == myHeader.bodyChecksum);
 
         myRows.resize(rowCount);
-        myNames.resize(myHeader.namesSize);
-        myFile.seekg(sizeof(Header));
-        require(AssetCodec::checksum(read(myRows.data(), rowCount)) == myHeader.rowsChecksum);
-        require(AssetCodec::checksum(read(myNames.data(), myNames.size())) == myHeader.namesChecksum);
+        myFiles.resize(myHeader.fileCount);
+        std::memcpy(myRows.data(), directory.data(), rowsSize);
+        std::memcpy(myFiles.data(), directory.data() + rowsSize, filesSize);
+        myNames = directory.substr(rowsSize + filesSize);
         for (const Row& row : myRows) {
             require(std::uint64_t{row.nameStart} + row.nameSize <= myHeader.namesSize);
             require(std::uint64_t{row.entryStart} + row.entrySize <= myHeader.entriesSize);
         }
+        for (const FileRow& row : myFiles)
+            require(std::uint64_t{row.pathStart} + row.pathSize <= myHeader.namesSize);
     }
 
     std::span<const Row> rows(Kind kind) const {
@@ -134,7 +266,18 @@ struct Library::Index {
         return std::span(myRows).subspan(first, myHeader.counts[static_cast<int>(kind)]);
     }
 
-    std::string_view nameOf(const Row& row) const { return {myNames.data() + row.nameStart, row.nameSize}; }
+    std::string_view nameOf(const Row& row) const {
+        return std::string_view(myNames).substr(row.nameStart, row.nameSize);
+    }
+
+    /// What the bake recorded of a file, or null when no entry names it.
+    const FileRow* recorded(std::string_view file) const {
+        const auto pathOf = [this](const FileRow& row) {
+            return std::string_view(myNames).substr(row.pathStart, row.pathSize);
+        };
+        const auto row = std::ranges::lower_bound(myFiles, file, {}, pathOf);
+        return row == myFiles.end() || pathOf(*row) != file ? nullptr : &*row;
+    }
 
     template <class Asset>
     const Asset* find(Kind kind, std::string_view name) {
@@ -148,9 +291,13 @@ struct Library::Index {
         if (const auto known = decoded.find(&*row); known != decoded.end())
             return &known->second;
         std::string entry(row->entrySize, '\0');
-        myFile.seekg(myEntriesStart + row->entryStart);
-        require(AssetCodec::checksum(read(entry.data(), entry.size())) == row->checksum);
-        return &decoded.emplace(&*row, AssetCodec::decode<Asset>(entry)).first->second;
+        require(myFile.read(entry.data(), entry.size(), myEntriesStart + row->entryStart) == entry.size());
+        require(AssetCodec::checksum(entry) == row->checksum);
+        try {
+            return &decoded.emplace(&*row, AssetCodec::decode<Asset>(entry)).first->second;
+        } catch (const LibraryError&) {
+            throw damaged(myPath, "cannot be read");
+        }
     }
 
 private:
@@ -159,21 +306,21 @@ private:
 
     void require(bool sound) const {
         if (!sound)
-            throw LibraryError("The game's library is damaged: " + myPath + " cannot be read.");
+            throw damaged(myPath, "cannot be read");
     }
 
-    template <class T>
-    std::string_view read(T* items, std::size_t count) {
-        require(myFile.read(reinterpret_cast<char*>(items), static_cast<std::streamsize>(count * sizeof(T))).good());
-        return bytesOf(items, count);
+    void requireReadable() const {
+        if (myFile.error() != 0)
+            throw damaged(myPath, cannotRead(myFile.error()));
     }
 
     std::string myPath;
-    std::ifstream myFile;
+    OpenFile myFile; ///< kept open, so that another bake's index, which replaces it, leaves a running game alone
     Header myHeader;
     std::vector<Row> myRows;
-    std::string myNames;
-    std::streamoff myEntriesStart = 0;
+    std::vector<FileRow> myFiles;
+    std::string myNames; ///< and the files' paths
+    std::uint64_t myEntriesStart = 0;
     std::mutex myMutex;
     std::tuple<Decoded<PictureAsset>, Decoded<ClipAsset>, Decoded<SoundAsset>, Decoded<FileAsset>> myDecoded;
 };
@@ -183,7 +330,7 @@ Library::Library(std::string folder) : myFolder(std::move(folder)), myIndex(std:
 Library::~Library() = default;
 
 void Library::writeIndex(const std::string& folder, const LibraryContents& contents) {
-    IndexWriter writer;
+    IndexWriter writer(folder);
     writer.add(Kind::Picture, contents.pictures);
     writer.add(Kind::Clip, contents.clips);
     writer.add(Kind::Sound, contents.sounds);
@@ -191,7 +338,7 @@ void Library::writeIndex(const std::string& folder, const LibraryContents& conte
     const std::string bytes = writer.finish();
 
     const std::string path = folder + "/" + INDEX_FILE;
-    if (readFile(path) == bytes)
+    if (readFile(path).bytes == bytes)
         return;
     // Written aside, so that a game that is running keeps the index that it opened.
     const std::string aside = path + ".new";
@@ -230,8 +377,39 @@ std::string Library::path(std::string_view file) const {
 }
 
 std::string Library::read(std::string_view file) const {
-    std::optional<std::string> bytes = readFile(path(file));
-    if (!bytes)
-        throw LibraryError("The game's library is damaged: " + path(file) + " cannot be read.");
-    return std::move(*bytes);
+    const std::string full = path(file);
+    FileBytes read = readFile(full);
+    if (read.error == ENOENT)
+        throw damaged(full, "is missing");
+    if (read.error != 0)
+        throw damaged(full, cannotRead(read.error));
+    matchRecord(file, read.bytes.size(), AssetCodec::checksum(read.bytes));
+    return std::move(read.bytes);
+}
+
+void Library::check(std::string_view file) const {
+    {
+        const std::scoped_lock lock(myCheckedMutex);
+        if (myChecked.contains(file))
+            return;
+    }
+    const std::string full = path(file);
+    OpenFile opened(full);
+    AssetCodec::Checksum sum(opened.size());
+    const std::uint64_t size = opened.error() == 0 ? opened.addTo(sum, 0) : 0;
+    if (opened.error() == ENOENT)
+        throw damaged(full, "is missing");
+    if (opened.error() != 0)
+        throw damaged(full, cannotRead(opened.error()));
+    matchRecord(file, size, sum.value());
+    const std::scoped_lock lock(myCheckedMutex);
+    myChecked.emplace(file);
+}
+
+void Library::matchRecord(std::string_view file, std::uint64_t size, std::uint32_t checksum) const {
+    const FileRow* recorded = myIndex->recorded(file);
+    if (!recorded)
+        throw damaged(path(file), "is not in the index");
+    if (size != recorded->size || checksum != recorded->checksum)
+        throw damaged(path(file), "is not the file that the index records");
 }

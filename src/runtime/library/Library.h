@@ -3,6 +3,8 @@
 #include "runtime/library/Assets.h"
 
 #include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,7 +23,9 @@ struct LibraryContents {
     std::vector<FileAsset> files;
 };
 
-/// The baked assets, by name. Opening one is quick: an entry is decoded only when it is first asked for.
+/// The baked assets, by name. Opening one is quick: the index is read through and checked, but an entry is decoded
+/// only when it is first asked for. The index also holds the size and checksum of every file that an entry names, so
+/// that a file that has been cut short or changed since the bake is found out as it is read.
 class Library {
 public:
     enum class Kind { Picture, Clip, Sound, File };
@@ -30,7 +34,8 @@ public:
     explicit Library(std::string folder);
     ~Library();
 
-    /// Replaces the index in `folder`, leaving the file untouched when nothing has changed.
+    /// Replaces the index in `folder`, leaving the file untouched when nothing has changed. Every file that an entry
+    /// names must be in the folder already, since the index records what each holds; throws LibraryError if one is not.
     static void writeIndex(const std::string& folder, const LibraryContents& contents);
 
     // Each answers null for an unknown name. An entry stays where it is for as long as the library lives.
@@ -45,12 +50,22 @@ public:
     /// The full path of an entry's `file`.
     std::string path(std::string_view file) const;
 
-    /// The bytes of an entry's `file`; throws LibraryError when they cannot be read.
+    /// The bytes of an entry's `file`; throws LibraryError, naming the file, when they cannot be read or are not what
+    /// the bake put there. Any thread may read.
     std::string read(std::string_view file) const;
+
+    /// Reads an entry's `file` the first time it is asked, to see that it is whole, for a file that is handed on by
+    /// its path; throws as read() does.
+    void check(std::string_view file) const;
 
 private:
     struct Index;
 
+    /// Throws unless the index records a file of this size and checksum.
+    void matchRecord(std::string_view file, std::uint64_t size, std::uint32_t checksum) const;
+
     std::string myFolder;
     std::unique_ptr<Index> myIndex;
+    mutable std::mutex myCheckedMutex;
+    mutable std::set<std::string, std::less<>> myChecked;
 };

@@ -1,6 +1,7 @@
 #include "runtime/platform/Speakers.h"
 
 #include "runtime/Trace.h"
+#include "runtime/library/Library.h"
 #include "runtime/platform/Hush.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@ constexpr std::size_t MAX_SOUND_BYTES = 8 << 20;
 
 int toLevel(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+LibraryError undecodable(const std::string& path) {
+    return LibraryError("The game's library is damaged: " + path + " cannot be decoded: " + Mix_GetError() + ".");
 }
 
 bool openDevice() {
@@ -46,6 +51,8 @@ void Speakers::startMusic(int id, const std::string& path, double volume, double
 
 void Speakers::play(int id, const Tune& tune) {
     myMusic.reset(Mix_LoadMUS(tune.path.c_str()));
+    if (!myMusic)
+        throw undecodable(tune.path);
     myMusicId = id;
     myTune = tune;
     Mix_VolumeMusic(tune.level);
@@ -128,7 +135,11 @@ Mix_Chunk* Speakers::load(const std::string& path) {
     const auto [entry, isNew] = mySounds.try_emplace(path);
     if (isNew) {
         entry->second.reset(Mix_LoadWAV(path.c_str()));
-        mySoundBytes += entry->second ? entry->second->alen : 0;
+        if (!entry->second) {
+            mySounds.erase(entry);
+            throw undecodable(path);
+        }
+        mySoundBytes += entry->second->alen;
     }
     return entry->second.get();
 }

@@ -50,16 +50,12 @@ void expand(SDL_Surface& surface, Bitmap& bitmap) {
     }
 }
 
-/// The whole of a file, or null when it is missing or was cut short. The decoders cannot be left to notice that: one
+/// Whether the bytes end as a picture should. The decoders cannot be left to notice a file that was cut short: one
 /// makes up the rest, the other prints.
-Owned<char, SDL_free> wholeFile(const std::string& path, std::size_t& size) {
-    Owned<char, SDL_free> file(static_cast<char*>(SDL_LoadFile(path.c_str(), &size)));
+bool whole(std::string_view bytes) {
     constexpr std::string_view JPEG_END = "\xff\xd9";
     constexpr std::string_view PNG_END = "IEND\xae\x42\x60\x82";
-    const std::string_view bytes(file.get(), file ? size : 0);
-    if (!bytes.ends_with(JPEG_END) && !bytes.ends_with(PNG_END))
-        return nullptr;
-    return file;
+    return bytes.ends_with(JPEG_END) || bytes.ends_with(PNG_END);
 }
 
 struct DecodingFailure {};
@@ -206,11 +202,16 @@ Bitmap Bitmap::unfilled(int width, int height) {
 
 Bitmap Bitmap::load(const std::string& path, int bands) {
     std::size_t size = 0;
-    const Owned<char, SDL_free> file = wholeFile(path, size);
-    const std::string damaged = "the picture " + path + " is missing or damaged";
+    const Owned<char, SDL_free> file(static_cast<char*>(SDL_LoadFile(path.c_str(), &size)));
     if (!file)
+        throw LibraryError("the picture " + path + " is missing or damaged");
+    return decode({file.get(), size}, path, bands);
+}
+
+Bitmap Bitmap::decode(std::string_view bytes, const std::string& path, int bands) {
+    const std::string damaged = "the picture " + path + " is missing or damaged";
+    if (!whole(bytes))
         throw LibraryError(damaged);
-    const std::string_view bytes(file.get(), size);
     if (bytes.starts_with("\xff\xd8")) {
         try {
             return loadJpeg(bytes, bands);
@@ -232,7 +233,7 @@ Bitmap Bitmap::load(const std::string& path, int bands) {
 
     // Other kinds go through SDL, which would otherwise set its decoder up on whichever threads came first.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
-    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(size)), SDL_TRUE));
+    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!surface)
         throw LibraryError(damaged);
     Bitmap bitmap = unfilled(surface->w, surface->h);

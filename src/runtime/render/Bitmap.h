@@ -19,6 +19,8 @@ public:
     /// Decodes a PNG or a JPEG; throws LibraryError when it cannot. A JPEG can be decoded in `bands` of rows, on as
     /// many threads, to the very same pixels.
     static Bitmap load(const std::string& path, int bands = 1);
+    /// The same, of a file's bytes; `path` names it in the error.
+    static Bitmap decode(std::string_view bytes, const std::string& path, int bands = 1);
     [[nodiscard]] bool savePng(const std::string& path) const;
 
     int width() const { return myWidth; }

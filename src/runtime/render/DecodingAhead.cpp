@@ -35,7 +35,7 @@ void DecodingAhead::start(std::vector<const PictureAsset*> pictures) {
 
     const std::lock_guard lock(myMutex);
     for (const PictureAsset* picture : pictures)
-        myJobs.push_back(std::make_unique<Job>(Job{.picture = picture, .path = library().path(picture->file)}));
+        myJobs.push_back(std::make_unique<Job>(Job{.picture = picture, .library = &library()}));
     std::erase_if(myWorkers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
@@ -105,7 +105,7 @@ void DecodingAhead::decode(Job& job, std::unique_lock<std::mutex>& lock) {
     std::optional<Bitmap> bitmap;
     std::exception_ptr error;
     try {
-        bitmap = Bitmap::load(job.path);
+        bitmap = Bitmap::decode(job.library->read(job.picture->file), job.library->path(job.picture->file));
         bitmap->opaque = job.picture->opaque;
     } catch (...) {
         error = std::current_exception();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class Library;
 struct PictureAsset;
 
 /// Decodes pictures on threads of their own while the game runs on, so that a scene's pictures can be ready before
@@ -46,7 +47,7 @@ private:
         enum class State { Waiting, Decoding, Done };
 
         const PictureAsset* picture;
-        std::string path;
+        const Library* library;
         State state = State::Waiting;
         std::optional<Bitmap> bitmap;
         std::exception_ptr error;

@@ -52,7 +52,7 @@ BitmapCache::Key keyOf(const PictureAsset& asset, int halvings) {
 
 Bitmap load(const PictureAsset& asset) {
     const bool large = asset.pixelWidth * asset.pixelHeight >= LEAST_BANDED_PIXELS;
-    Bitmap bitmap = Bitmap::load(library().path(asset.file), large ? BACKDROP_BANDS : 1);
+    Bitmap bitmap = Bitmap::decode(library().read(asset.file), library().path(asset.file), large ? BACKDROP_BANDS : 1);
     bitmap.opaque = asset.opaque;
     return bitmap;
 }

@@ -18,8 +18,8 @@ constexpr unsigned DOTS_PER_INCH = 72 / STEPS_PER_PIXEL;
 
 using Face = Owned<TTF_Font, TTF_CloseFont>;
 
-Face open(const std::string& path) {
-    Face face(TTF_OpenFont(path.c_str(), MEASURING_SIZE));
+Face open(const std::string& bytes, const std::string& path) {
+    Face face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, MEASURING_SIZE));
     if (!face)
         throw LibraryError("the font " + path + " is missing or damaged");
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
@@ -34,15 +34,17 @@ struct Typesetter {
 } // namespace
 
 struct Font::Faces {
-    explicit Faces(const std::string& path) : measuring(open(path)), drawing(open(path)) {}
+    Faces(std::string fontBytes, const std::string& path)
+        : bytes(std::move(fontBytes)), measuring(open(bytes, path)), drawing(open(bytes, path)) {}
 
+    std::string bytes; ///< which both faces read for as long as they live
     Typesetter typesetter;
     Face measuring;
     Face drawing;
     int drawingSteps = 0;
 };
 
-Font::Font(const std::string& path) : myFaces(std::make_unique<Faces>(path)) {}
+Font::Font(std::string bytes, const std::string& path) : myFaces(std::make_unique<Faces>(std::move(bytes), path)) {}
 
 Font::~Font() = default;
 

@@ -24,8 +24,8 @@ public:
     static constexpr double LINE_HEIGHT = 1.2;
     static constexpr double ASCENT = 0.94;
 
-    /// Throws LibraryError when the file is no font.
-    explicit Font(const std::string& path);
+    /// Throws LibraryError when the bytes are no font; `path` names the file that they came from.
+    Font(std::string bytes, const std::string& path);
     ~Font();
 
     static Font& get() { return Injected<Font>::get(); }

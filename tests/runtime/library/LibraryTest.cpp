@@ -1,11 +1,33 @@
 #include "runtime/library/Library.h"
 #include "common/TemporaryFolder.h"
+#include "runtime/library/AssetCodec.h"
+#include "support/LibraryCopy.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 namespace {
+
+std::string bytesOf(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+std::string messageOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const LibraryError& error) {
+        return error.what();
+    }
+    return "nothing was thrown";
+}
 
 LibraryContents sample() {
     const std::vector<bool> cells{true, false, false, true, true, false, true, false, true};
@@ -23,9 +45,18 @@ LibraryContents sample() {
             .files = {{"intro", "files/intro.txt", {"slime", "tune"}}}};
 }
 
+/// The sample's files, and its index.
+void writeSample(const TemporaryFolder& folder) {
+    std::filesystem::create_directories(folder / "files");
+    std::filesystem::create_directories(folder / "sounds");
+    std::ofstream(folder / "files/intro.txt") << "d>: Hello.\n";
+    std::ofstream(folder / "sounds/tune.ogg") << "not really a tune, but a file of some length";
+    Library::writeIndex(folder.path(), sample());
+}
+
 TEST(LibraryTest, GivesBackWhatWasWritten) {
     const TemporaryFolder folder;
-    Library::writeIndex(folder.path(), sample());
+    writeSample(folder);
     const Library library(folder.path());
 
     EXPECT_EQ(library.names(Library::Kind::Picture), (std::vector<std::string>{"bat", "slime"}));
@@ -34,7 +65,7 @@ TEST(LibraryTest, GivesBackWhatWasWritten) {
     EXPECT_EQ(library.picture("slime")->hitMask.cells, sample().pictures[0].hitMask.cells);
     EXPECT_EQ(library.sound("tune")->milliseconds, 1234.5);
     EXPECT_EQ(library.file("intro")->references, sample().files[0].references);
-    EXPECT_THROW(library.read("files/intro.txt"), LibraryError);
+    EXPECT_EQ(library.read("files/intro.txt"), "d>: Hello.\n");
 
     // A game that is running keeps its entries, and its index, through another bake.
     Library::writeIndex(folder.path(), {});
@@ -61,17 +92,99 @@ TEST(LibraryTest, NoticesAnyDamage) {
     };
     EXPECT_THROW(readAll(), LibraryError);
 
-    Library::writeIndex(folder.path(), sample());
-    const std::string sound = Library(folder.path()).read("index");
+    writeSample(folder);
+    const std::string sound = bytesOf(folder / "index");
     for (std::size_t at = 0; at < sound.size(); ++at) {
         std::string flipped = sound;
         flipped[at] = static_cast<char>(flipped[at] ^ 1 << at % 8);
         for (const std::string& damaged : {flipped, sound.substr(0, at)}) {
             std::filesystem::remove(folder / "index");
             std::ofstream(folder / "index", std::ios::binary) << damaged;
-            EXPECT_THROW(readAll(), LibraryError) << "at byte " << at;
+            EXPECT_EQ(messageOf(readAll), "The game's library is damaged: " + (folder / "index") + " cannot be read.")
+                << "at byte " << at;
         }
     }
+}
+
+TEST(LibraryTest, AChecksumTakenInPiecesIsTheChecksumOfTheWhole) {
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes += static_cast<char>(i * 37 + 11);
+    for (std::size_t size = 0; size <= bytes.size(); ++size) {
+        const std::string_view whole = std::string_view(bytes).substr(0, size);
+        for (std::size_t first = 0; first <= size; ++first) {
+            for (const std::size_t second : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+                AssetCodec::Checksum sum(size);
+                sum.add(whole.substr(0, first));
+                sum.add(whole.substr(first, second));
+                sum.add(whole.substr(std::min(size, first + second)));
+                EXPECT_EQ(sum.value(), AssetCodec::checksum(whole)) << size << " bytes, split at " << first;
+            }
+        }
+    }
+}
+
+TEST(LibraryTest, AFileIsCheckedAgainstTheIndexAsItIsRead) {
+    const TemporaryFolder folder;
+    const std::string file = "files/intro.txt";
+    const std::string damaged = "The game's library is damaged: " + (folder / file);
+    const std::pair<std::function<void()>, std::string> damages[] = {
+        {[&] { std::filesystem::resize_file(folder / file, 5); }, " is not the file that the index records."},
+        {[&] { std::ofstream(folder / file, std::ios::app) << "!"; }, " is not the file that the index records."},
+        {[&] { std::ofstream(folder / file) << "d>: Hellp.\n"; }, " is not the file that the index records."},
+        {[&] { std::filesystem::remove(folder / file); }, " is missing."},
+        {[&] {
+             std::filesystem::remove(folder / file);
+             std::filesystem::create_directory(folder / file);
+         },
+         " cannot be read: Is a directory."},
+    };
+    for (const auto& [damage, complaint] : damages) {
+        std::filesystem::remove_all(folder / "files");
+        writeSample(folder);
+        const Library library(folder.path());
+        damage();
+        EXPECT_EQ(messageOf([&] { library.read(file); }), damaged + complaint);
+        EXPECT_EQ(messageOf([&] { library.check(file); }), damaged + complaint);
+    }
+
+    // A file that was whole when it was first checked is not read again; one read for itself always is.
+    const Library library(folder.path());
+    const std::string tune = "sounds/tune.ogg";
+    library.check(tune);
+    std::filesystem::resize_file(folder / tune, 3);
+    EXPECT_NO_THROW(library.check(tune));
+    EXPECT_THROW(library.read(tune), LibraryError);
+    EXPECT_EQ(messageOf([&] { library.read("index"); }),
+              "The game's library is damaged: " + (folder / "index") + " is not in the index.");
+}
+
+TEST(LibraryTest, ALibraryThatCannotBeReadIsNotCalledMissing) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(messageOf([&] { Library{folder.path()}; }),
+              "The game's library is missing: there is no " + (folder / "index") + ".");
+    std::filesystem::create_directory(folder / "index");
+    EXPECT_EQ(messageOf([&] { Library{folder.path()}; }),
+              "The game's library is damaged: " + (folder / "index") + " cannot be read: Is a directory.");
+}
+
+TEST(LibraryTest, AnIndexThatMayNotBeReadSaysSo) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root from reading; the test above covers a library that root cannot "
+                        "read either";
+    const TemporaryFolder folder;
+    writeSample(folder);
+    std::filesystem::permissions(folder / "index", std::filesystem::perms::none);
+    EXPECT_EQ(messageOf([&] { Library{folder.path()}; }),
+              "The game's library is damaged: " + (folder / "index") + " cannot be read: Permission denied.");
+}
+
+TEST(LibraryTest, AByteFlippedInTheMiddleOfTheBuildsIndexIsFoundAtOnce) {
+    const LibraryCopy copy({"index"});
+    EXPECT_NO_THROW(Library{copy.path()});
+    copy.flipMiddleByte("index");
+    EXPECT_EQ(messageOf([&] { Library{copy.path()}; }),
+              "The game's library is damaged: " + (copy / "index") + " cannot be read.");
 }
 
 } // namespace
