@@ -2,6 +2,7 @@
 
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
+#include "world/Camera.h"
 #include "world/DB_Treasure.h"
 
 #include <algorithm>
@@ -17,9 +18,31 @@ constexpr int GRID = Game_System::GRID;
 constexpr int MAX_FRAMES = 20'000;
 /// How many grid steps ahead of the hero the pointer is held, so that he never thinks he has arrived.
 constexpr int LEAD = 2;
-/// By direction: the middle of each way out, beyond the edge.
-constexpr Place exits[] = {{688, 224}, {352, 32}, {32, 224}, {352, 432}};
 constexpr Place steps[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+
+/// The hero's corner within these is in the room; the wide camera lets him walk up to the room's very edges.
+struct Edges {
+    int left, top, right, bottom;
+};
+
+Edges edges() {
+    if (Game_System::opCamera == CAMERA_WIDE)
+        return {0, 0, Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT};
+    return {48, 48, Game_System::ROOM_PIXEL_WIDTH - 64, Game_System::ROOM_PIXEL_HEIGHT - 64};
+}
+
+/// By direction: the middle of each way out, a grid step beyond the edge.
+Place exitOn(int dir) {
+    const Edges edge = edges();
+    constexpr int MIDDLE_X = 352;
+    constexpr int MIDDLE_Y = 224;
+    switch (dir) {
+    case DIR_EAST: return {edge.right + GRID, MIDDLE_Y};
+    case DIR_NORTH: return {MIDDLE_X, edge.top - GRID};
+    case DIR_WEST: return {edge.left - GRID, MIDDLE_Y};
+    default: return {MIDDLE_X, edge.bottom + GRID};
+    }
+}
 
 /// The shortest way over a grid to a place that `isGoal`, without the start. `canStep` is asked of a place, a direction
 /// and the place there.
@@ -75,12 +98,12 @@ std::optional<Place> targetInRoom(const Game_Exploration& exploration, Goal goal
         return std::nullopt;
     if (!way->empty()) {
         const Place step = {way->front().first - here.first, way->front().second - here.second};
-        return exits[std::ranges::find(steps, step) - steps];
+        return exitOn(static_cast<int>(std::ranges::find(steps, step) - steps));
     }
     if (goal == Goal::Chest)
         return Place{exploration.getChest()->x, exploration.getChest()->y};
     if (goal != Goal::Enemy)
-        return exits[exploration.getDoor()->side()];
+        return exitOn(exploration.getDoor()->side());
     const Game_DEnemy& enemy = exploration.getEnemyArray().front();
     return Place{std::clamp(enemy.x + enemy.getWidth() / 2, 64, 640),
                  std::clamp(enemy.y + enemy.getHeight() / 2, 64, 384)};
@@ -98,7 +121,9 @@ std::vector<Place> wayThroughRoom(const Game_Exploration& exploration, Place tar
         return std::max(std::abs(p.first - target.first), std::abs(p.second - target.second));
     };
     const auto canStep = [&](Place from, int, Place to) {
-        const bool inRoom = to.first >= 48 && to.first <= 672 && to.second >= 48 && to.second <= 416;
+        const Edges edge = edges();
+        const bool inRoom =
+            to.first >= edge.left && to.first <= edge.right && to.second >= edge.top && to.second <= edge.bottom;
         const auto blocks = [=](const Game_DWall& wall) { return overlaps(to, wall) && !overlaps(from, wall); };
         return (inRoom || distance(to) <= GRID) && std::ranges::none_of(exploration.getRoom().walls, blocks);
     };

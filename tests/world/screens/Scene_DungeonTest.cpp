@@ -111,12 +111,16 @@ TEST_F(Dungeon, AFieldSkillCostsItsCastersMP) {
 }
 
 TEST_F(Dungeon, ADoorLeadsToTheNextFloorAndBack) {
-    enter({CH1_CAVE1, 1, Dungeon_Spot::CELLEND, Dungeon_Spot::CELLEND});
-    Explorer(rig).walkTo(Explorer::Goal::EndDoor);
-    rig.until("Evil Cave Floor 2");
-    Explorer(rig).walkTo(Explorer::Goal::StartDoor);
-    rig.until("Evil Cave Floor 1");
-    EXPECT_TRUE(rig.find<Scene_Dungeon>()->exploration().inEndCell());
+    // The wide camera lets the hero out only at the room's very edges, so a walk there goes through every room.
+    for (const int camera : {CAMERA_FIXED, CAMERA_WIDE}) {
+        Game_System::opCamera = camera;
+        enter({CH1_CAVE1, 1, Dungeon_Spot::CELLEND, Dungeon_Spot::CELLEND});
+        Explorer(rig).walkTo(Explorer::Goal::EndDoor);
+        rig.until("Evil Cave Floor 2");
+        Explorer(rig).walkTo(Explorer::Goal::StartDoor);
+        rig.until("Evil Cave Floor 1");
+        EXPECT_TRUE(rig.find<Scene_Dungeon>()->exploration().inEndCell());
+    }
 }
 
 TEST_F(Dungeon, AFollowingCameraKeepsTheHeroInTheMiddleFromRoomToRoom) {
