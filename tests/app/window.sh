@@ -67,23 +67,36 @@ cp -rL "$(dirname "$program")/../share/orvanta" "$scratch/share/"
 find "$scratch/share/orvanta/pictures" -type f -exec truncate --size=-20 {} +
 refuses "$scratch/bin/orvanta"
 
-# A copy damaged in one place stops with a line that names the damaged file: at once for the index, as the title's tune
-# first plays for a sound, with no audio device, and as a new game begins for the opening's script.
+# A copy damaged in one place stops with a line that names the damaged file: at once for the index and the window's
+# icon, as the title's tune first plays for a sound, with no audio device, and as a new game begins for the opening's
+# script.
 damaged_copy() {
     rm -rf "$scratch/share/orvanta"
     cp -rL "$(dirname "$program")/../share/orvanta" "$scratch/share/"
     damaged=$scratch/share/orvanta/$1
 }
 names_it() {
-    grep -qF "/share/orvanta/$1 " "$scratch/said" || fail "the damaged $1 was not named: $(cat "$scratch/said")"
+    grep -qF "The game's library is damaged: " "$scratch/said" && grep -qF "/share/orvanta/$1 " "$scratch/said" ||
+        fail "the damaged $1 was not named: $(cat "$scratch/said")"
+}
+
+# Changes one bit of the byte halfway through the damaged file, which keeps its size.
+flip_middle_byte() {
+    local middle byte
+    middle=$(($(stat -c %s "$damaged") / 2))
+    byte=$(od -An -tu1 -j"$middle" -N1 "$damaged" | tr -d ' ')
+    printf "\\$(printf %o $((byte ^ 16)))" | dd of="$damaged" bs=1 seek="$middle" conv=notrunc status=none
 }
 
 damaged_copy index
-middle=$(($(stat -c %s "$damaged") / 2))
-byte=$(od -An -tu1 -j"$middle" -N1 "$damaged" | tr -d ' ')
-printf "\\$(printf %o $((byte ^ 16)))" | dd of="$damaged" bs=1 seek="$middle" conv=notrunc status=none
+flip_middle_byte
 refuses "$scratch/bin/orvanta"
 names_it index
+
+damaged_copy pictures/port64D.png
+flip_middle_byte
+refuses "$scratch/bin/orvanta"
+names_it pictures/port64D.png
 
 damaged_copy sounds/Music_Title.ogg
 truncate --size=$(($(stat -c %s "$damaged") / 2)) "$damaged"

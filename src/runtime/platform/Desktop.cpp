@@ -104,7 +104,8 @@ private:
         const PictureAsset* picture = library.picture(icon);
         if (!picture || picture->file.empty())
             throw LibraryError("the library has no picture " + icon);
-        return Bitmap::load(library.path(picture->file));
+        // Read through the library, so that a damaged icon is named as any other damaged file is.
+        return Bitmap::decode(library.read(picture->file), library.path(picture->file));
     }
 
     void openUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
