@@ -92,18 +92,21 @@ long peakKilobytes() {
 
 } // namespace
 
-/// A hero built for each in the list would take far more than this. How soon such a slot is refused is a figure of
-/// the bench.
+/// How soon such a slot is refused is a figure of the bench.
 TEST_F(SaveFiles, ASlotOfAMillionHeroesIsRefusedInLittleMemory) {
-    constexpr long MEMORY = 50 * 1024;
-    // A million heroes, beyond the size that a slot may have, and as many as fit within it.
-    for (const std::size_t bytes : {std::size_t{2'000'000}, FileStore::MAX_BYTES}) {
+    struct Case {
+        std::size_t bytes;
+        long kilobytes;
+    };
+    // A million heroes, beyond the size that a slot may have, is not even read: reading it whole would take more than
+    // the file itself. As many as fit within the size are read, and a hero built for each would take far more.
+    for (const auto [bytes, kilobytes] : {Case{2'000'000, 2'000'000 / 1024}, Case{FileStore::MAX_BYTES, 50 * 1024}}) {
         SCOPED_TRACE(bytes);
         const TemporaryFolder folder;
         writeCrowdedSave(folder.path(), bytes);
         const std::uintmax_t size = std::filesystem::file_size(folder / "KZ4Save1.json");
         EXPECT_TRUE(size <= bytes && size + 1 >= bytes) << size;
-        EXPECT_EXIT(refuseWithin(folder.path(), MEMORY), testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(refuseWithin(folder.path(), kilobytes), testing::ExitedWithCode(0), "");
     }
 }
 

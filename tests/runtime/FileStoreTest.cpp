@@ -134,6 +134,8 @@ TEST(FileStore, AFolderThatCannotBeSyncedStillHoldsTheSave) {
     const TemporaryFolder folder;
     EXPECT_EXIT(saveIntoUnreadableFolder(folder.path()), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "slot.json"));
+    // So that the folder can be emptied and removed, even when the save stopped before it opened the folder again.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
 }
 
 /// Writes a record larger than the process may, with `onLimit` as the reaction when it is half written.
