@@ -4,12 +4,25 @@
 #include "core/saves/Saved_Game.h"
 #include "runtime/Trace.h"
 
+namespace {
+
+/// A save is complete only when it would load, so what it would write is read back as a load reads it first.
+std::optional<std::string> wouldNotLoad(const Store::Entry& entry) {
+    const Save_Slot loaded(entry);
+    if (loaded.getState() == Save_Slot::State::Good)
+        return std::nullopt;
+    const std::string why = loaded.getState() == Save_Slot::State::Empty ? "it holds nothing" : loaded.getFault();
+    return "the game would not load it again: " + why;
+}
+
+} // namespace
+
 bool Game_System::saveData(int slot) {
     trace("SAVING DATA...");
     trace("     [SAVE]saving hero data...");
     const StoreRecord record = Saved_Game::capture().write();
     trace("     [SAVE]accessing file...");
-    const bool saved = Store::get().write(Save_Slot::entryName(slot), record);
+    const bool saved = Store::get().write(Save_Slot::entryName(slot), record, wouldNotLoad);
     trace(saved ? "     [SAVE]status: flushed" : "     [SAVE]status: failed");
     if (saved)
         trace("     [SAVE]save done");

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -95,6 +97,11 @@ public:
 
     virtual Entry read(const std::string& name) const = 0;
 
-    /// Replaces the entry whole or not at all, and answers whether it did.
-    [[nodiscard]] virtual bool write(const std::string& name, const StoreRecord& record) = 0;
+    /// Why an entry, as it would be read back, is of no use to the reader: nothing when it is sound.
+    using Check = std::function<std::optional<std::string>(const Entry&)>;
+
+    /// Replaces the entry whole or not at all, and answers whether it did. With a check, what would be written is first
+    /// read back as read() would read it, and when the check finds fault with that nothing is replaced.
+    [[nodiscard]] virtual bool write(const std::string& name, const StoreRecord& record, const Check& check) = 0;
+    [[nodiscard]] bool write(const std::string& name, const StoreRecord& record) { return write(name, record, {}); }
 };

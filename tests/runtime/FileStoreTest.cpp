@@ -72,6 +72,37 @@ TEST(FileStore, WritesTheFieldsInTheirOrderAndReadsThemSo) {
     EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid"}));
 }
 
+TEST(FileStore, AWriteIsCheckedAsItWouldBeReadBackAndReplacesNothingWhenRefused) {
+    const TemporaryFolder folder;
+    FileStore store(folder.path());
+    ASSERT_TRUE(store.write("slot", RECORD));
+    const std::string before = contentsOf(folder / "slot.json");
+
+    // The check is given what a read would give, which is not always the record: a text that is no UTF-8 is
+    // written with its faulty bytes replaced, and an entry beyond the size is damage.
+    std::vector<Store::Entry> seen;
+    const auto refuse = [&seen](const Store::Entry& entry) {
+        seen.push_back(entry);
+        return std::optional<std::string>("it is not wanted");
+    };
+    EXPECT_FALSE(store.write("slot", {{"name", std::string("Zo\xff")}}, refuse));
+    EXPECT_FALSE(store.write("slot", {{"text", std::string(FileStore::MAX_BYTES, 'x')}}, refuse));
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].state, Store::State::Good);
+    EXPECT_TRUE((seen[0].record == StoreRecord{{"name", std::string("Zo\uFFFD")}}));
+    EXPECT_EQ(seen[1].state, Store::State::Damaged);
+    EXPECT_EQ(contentsOf(folder / "slot.json"), before);
+    EXPECT_FALSE(std::filesystem::exists(folder / "slot.json.new"));
+
+    EXPECT_EXIT(std::_Exit(store.write("slot", RECORD, refuse) ? 0 : 1), testing::ExitedWithCode(1),
+                "could not save slot.json in " + folder.path() + ": it is not wanted");
+    EXPECT_EQ(contentsOf(folder / "slot.json"), before);
+
+    const auto accept = [](const Store::Entry&) { return std::optional<std::string>(); };
+    ASSERT_TRUE(store.write("slot", {{"gold", 1.0}}, accept));
+    EXPECT_TRUE((store.read("slot").record == StoreRecord{{"gold", 1.0}}));
+}
+
 TEST(FileStore, AFileFarLargerThanAnyEntryIsDamagedUnread) {
     const TemporaryFolder folder;
     std::string huge = "{\"a\":[";

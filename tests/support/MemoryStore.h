@@ -13,10 +13,13 @@ public:
         return found == entries.end() ? Entry{} : found->second;
     }
 
-    bool write(const std::string& name, const StoreRecord& record) override {
-        if (!failing)
-            entries[name] = {State::Good, record};
-        return !failing;
+    using Store::write;
+    bool write(const std::string& name, const StoreRecord& record, const Check& check) override {
+        const Entry entry{State::Good, record};
+        if (failing || (check && check(entry)))
+            return false;
+        entries[name] = entry;
+        return true;
     }
 
     std::map<std::string, Entry> entries;

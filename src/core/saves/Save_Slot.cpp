@@ -25,10 +25,16 @@ std::string Save_Slot::entryName(int slot) {
     return slot == AUTOSAVE ? "KZ4SaveAuto" : "KZ4Save" + std::to_string(slot - AUTOSAVE);
 }
 
-Save_Slot::Save_Slot(int slot) {
-    const Store::Entry entry = Store::get().read(entryName(slot));
-    if (entry.state == State::Damaged)
+Save_Slot::Save_Slot(int slot) : Save_Slot(Store::get().read(entryName(slot))) {
+    if (myState == State::Damaged)
+        trace(entryName(slot) + " is damaged in " + myFault);
+}
+
+Save_Slot::Save_Slot(const Store::Entry& entry) {
+    if (entry.state == State::Damaged) {
+        myFault = "the file as a whole";
         return;
+    }
     if (entry.record.empty()) {
         myState = State::Empty;
         return;
@@ -40,7 +46,7 @@ Save_Slot::Save_Slot(int slot) {
         myGame = std::make_shared<const Saved_Game>(std::move(game));
         myState = State::Good;
     } catch (const Damaged_Save& fault) {
-        trace(entryName(slot) + " is damaged in " + fault.what());
+        myFault = fault.what();
     }
 }
 

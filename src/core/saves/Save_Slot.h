@@ -22,8 +22,12 @@ public:
     static std::string entryName(int slot);
 
     explicit Save_Slot(int slot);
+    /// What a load makes of an entry, as the store reads it.
+    explicit Save_Slot(const Store::Entry& entry);
 
     State getState() const { return myState; }
+    /// Why a slot that holds something is of no use, as the check words it: empty unless it is damaged.
+    const std::string& getFault() const { return myFault; }
 
     // Only of a good slot.
 
@@ -36,5 +40,6 @@ public:
 
 private:
     State myState = State::Damaged;
+    std::string myFault;
     std::shared_ptr<const Saved_Game> myGame;
 };

@@ -118,6 +118,21 @@ private:
     bool myDone = false;
 };
 
+/// What read() makes of these bytes.
+Store::Entry decode(const std::string& text) {
+    // A slot is one document, with nothing but white space after it. The parser takes a NUL for the end of its
+    // input, and no document holds one unescaped, so one anywhere is damage.
+    if (text.size() > FileStore::MAX_BYTES || text.find('\0') != std::string::npos)
+        return {Store::State::Damaged};
+    RecordReader reader;
+    if (!Json::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, true, true))
+        return {Store::State::Damaged};
+    std::optional<StoreRecord> record = std::move(reader).record();
+    if (!record)
+        return {Store::State::Damaged};
+    return {Store::State::Good, std::move(*record)};
+}
+
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags) : myNumber(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
@@ -196,37 +211,29 @@ Store::Entry FileStore::read(const std::string& name) const {
     if (!size || *size > MAX_BYTES)
         return {State::Damaged};
     const std::optional<std::string> text = file.readAtMost(MAX_BYTES);
-    if (!text)
-        return {State::Damaged};
-
-    // A slot is one document, with nothing but white space after it. The parser takes a NUL for the end of its
-    // input, and no document holds one unescaped, so one anywhere is damage.
-    if (text->find('\0') != std::string::npos)
-        return {State::Damaged};
-    RecordReader reader;
-    if (!Json::sax_parse(*text, &reader, nlohmann::detail::input_format_t::json, true, true))
-        return {State::Damaged};
-    std::optional<StoreRecord> record = std::move(reader).record();
-    if (!record)
-        return {State::Damaged};
-    return {State::Good, std::move(*record)};
+    return text ? decode(*text) : Entry{State::Damaged};
 }
 
-bool FileStore::write(const std::string& name, const StoreRecord& record) {
+bool FileStore::write(const std::string& name, const StoreRecord& record, const Check& check) {
     Json json = Json::object();
     for (const auto& [key, value] : record)
         json[key] = toJson(value);
+    const std::string bytes = json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 
-    // The screen says only that the save failed, so the terminal the game was started from says where and why: the
-    // folder, when it could not be made, or else the step that failed.
-    std::error_code madeFolder;
-    std::filesystem::create_directories(myFolder, madeFolder);
-    const auto failed = [&](int number) {
-        const std::string why = madeFolder ? madeFolder.message() : std::strerror(number);
+    // The screen says only that the save failed, so the terminal the game was started from says where and why: what
+    // the check found, the folder when it could not be made, or else the step that failed.
+    const auto refused = [&](const std::string& why) {
         std::fprintf(stderr, "%s: could not save %s.json in %s: %s\n", program_invocation_short_name, name.c_str(),
                      myFolder.c_str(), why.c_str());
         return false;
     };
+    if (check)
+        if (const std::optional<std::string> fault = check(decode(bytes)))
+            return refused(*fault);
+
+    std::error_code madeFolder;
+    std::filesystem::create_directories(myFolder, madeFolder);
+    const auto failed = [&](int number) { return refused(madeFolder ? madeFolder.message() : std::strerror(number)); };
 
     // Written aside and then renamed, so that the entry is at every moment either the old one or the new one. The
     // file aside is made anew: whatever lies there, a link above all, is taken away rather than written through.
@@ -236,8 +243,7 @@ bool FileStore::write(const std::string& name, const StoreRecord& record) {
     const Descriptor file(aside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.isOpen())
         return failed(errno);
-    if (!file.write(json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n") || !file.sync() ||
-        ::rename(aside.c_str(), pathOf(name).c_str()) != 0) {
+    if (!file.write(bytes) || !file.sync() || ::rename(aside.c_str(), pathOf(name).c_str()) != 0) {
         const int number = errno;
         ::unlink(aside.c_str());
         return failed(number);

@@ -17,8 +17,10 @@ public:
     static std::string userFolder(const std::string& program);
 
     Entry read(const std::string& name) const override;
-    /// A write that fails says on standard error in which folder, and the system's reason.
-    bool write(const std::string& name, const StoreRecord& record) override;
+    /// A write that fails says on standard error in which folder, and the system's reason or the check's. The check
+    /// is given the very bytes that would be written, read back.
+    using Store::write;
+    bool write(const std::string& name, const StoreRecord& record, const Check& check) override;
 
 private:
     std::string pathOf(const std::string& name) const { return myFolder + "/" + name + ".json"; }

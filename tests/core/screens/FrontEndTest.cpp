@@ -6,9 +6,18 @@
 #include "core/screens/cSupport.h"
 #include "support/MemoryStore.h"
 #include "support/OnScreen.h"
+#include "town/DB_Events.h"
 #include "ui/Screens.h"
 #include "ui/mcAutoSave.h"
+#include "units/DB_Element.h"
 #include "world/MapIds.h"
+#include "world/screens/Scene_Map.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -59,6 +68,77 @@ TEST_F(FrontEnd, ASaveThatFailedSaysSo) {
     scene->add<mcAutoSave>(Game_System::autoSave());
     rig.wait(10);
     EXPECT_EQ(readable(), "|SAVE FAILED!|");
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// Catches what is written to standard error while it lives.
+class StandardError {
+public:
+    StandardError() : myFile(std::tmpfile()), myKept(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(myFile), STDERR_FILENO);
+    }
+    ~StandardError() {
+        std::fflush(stderr);
+        ::dup2(myKept, STDERR_FILENO);
+        ::close(myKept);
+        std::fclose(myFile);
+    }
+    StandardError(const StandardError&) = delete;
+    StandardError& operator=(const StandardError&) = delete;
+
+    std::string text() const {
+        std::fflush(stderr);
+        std::rewind(myFile);
+        std::string all;
+        for (int c = std::fgetc(myFile); c != EOF; c = std::fgetc(myFile))
+            all += static_cast<char>(c);
+        return all;
+    }
+
+private:
+    std::FILE* myFile;
+    int myKept;
+};
+
+TEST_F(FrontEnd, ASaveThatWouldNotLoadReplacesNoSlot) {
+    party().setMainQuest(DB_Events::NO_QUEST);
+    ASSERT_TRUE(Game_System::saveData(2) && Game_System::autoSave());
+    const std::string folder = rig.settings().saves;
+    const std::string hand = folder + "/KZ4Save1.json";
+    const std::string automatic = folder + "/KZ4SaveAuto.json";
+    const std::string handBefore = contentsOf(hand);
+    const std::string autoBefore = contentsOf(automatic);
+
+    // Guards that nothing worn or learned gives.
+    DB_Element::Resists guards = hero(0).getElementResists();
+    guards[0] = 1000;
+    hero(0).setElementResists(guards);
+    const std::string why = ": the game would not load it again: a hero's element guards\n";
+
+    const StandardError terminal;
+    scene->add<Window_Menu_Save>();
+    rig.click("[SAVE FILE 1]");
+    rig.click("YES");
+    EXPECT_TRUE(rig.shows("SAVE FAILED!"));
+    EXPECT_FALSE(rig.shows("SAVE COMPLETE!"));
+    EXPECT_TRUE(contentsOf(hand) == handBefore) << "the hand slot was replaced";
+    EXPECT_NE(terminal.text().find("could not save KZ4Save1.json in " + folder + why), std::string::npos)
+        << terminal.text();
+    rig.click("BACK");
+
+    Game_System::sceneChange(*make<Scene_Map>(DB_Data::STARTING_MAP));
+    rig.wait(10);
+    EXPECT_TRUE(rig.shows("SAVE FAILED!"));
+    EXPECT_TRUE(contentsOf(automatic) == autoBefore) << "the autosave was replaced";
+    EXPECT_NE(terminal.text().find("could not save KZ4SaveAuto.json in " + folder + why), std::string::npos)
+        << terminal.text();
 }
 
 TEST_F(FrontEnd, OptionsFromAStrangeSaveStillNameAChoice) {
