@@ -1,6 +1,7 @@
 #include "core/DB_Object.h"
 #include "core/saves/Save_Limits.h"
 #include "core/saves/Save_Slot.h"
+#include "core/saves/Saved_Game.h"
 #include "support/FreshGame.h"
 #include "town/DB_Events.h"
 #include "units/ArmorIds.h"
@@ -28,6 +29,8 @@ protected:
     StoreRecord& saved() { return store.entries.at("KZ4Save1").record; }
     StoreList& list(const std::string& key) { return std::get<StoreList>(saved().at(key)); }
     State state() { return Save_Slot(SLOT).getState(); }
+    /// What a save of the game being played would hold, read as a load reads it. A save writes it only when good.
+    static State asSaved() { return Save_Slot(Store::Entry{State::Good, Saved_Game::capture().write()}).getState(); }
 
     static void startOver() {
         DB_Data::initOptions();
@@ -67,8 +70,7 @@ TEST_F(SaveReach, AWornWeaponIsOfTheHerosKindAndWithinItsTopLevel) {
     for (const auto [id, level, expected] : cases) {
         startOver();
         hero(0).equipWeapon({id, level});
-        ASSERT_TRUE(Game_System::saveData(SLOT));
-        EXPECT_EQ(state(), expected) << id << " at " << level;
+        EXPECT_EQ(asSaved(), expected) << id << " at " << level;
     }
     list("invWeapon") = {double(own), double(top + 1)};
     EXPECT_EQ(state(), State::Damaged);
@@ -81,8 +83,7 @@ TEST_F(SaveReach, TheWeaponsAndTheArmourShareOneBag) {
             party().getInvWeapon().push_back({DB_Weapons::SWD_ATK1, 1});
         for (int i = 0; i < armour; ++i)
             party().getInvArmor().push_back({DB_Armors::EARTH1, 1});
-        EXPECT_TRUE(Game_System::saveData(SLOT));
-        return state();
+        return asSaved();
     };
     EXPECT_EQ(fill(5000, Party_Bags::INV_SLOTS - 5000), State::Good);
     EXPECT_EQ(fill(5000, Party_Bags::INV_SLOTS - 4999), State::Damaged);
