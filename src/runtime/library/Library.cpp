@@ -84,9 +84,8 @@ const char* kindOf(mode_t mode) {
         return "a named pipe";
     if (S_ISSOCK(mode))
         return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a plain file";
+    // All that is left, once links are followed.
+    return "a device";
 }
 
 /// A file open for reading from anywhere in it. Anything but a plain file is refused unread: opening a named pipe
