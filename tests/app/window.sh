@@ -51,6 +51,9 @@ quits_by_click opengl 1600 448 752 272
 
 refuses env -u DISPLAY -u WAYLAND_DISPLAY "$program"
 grep -q "needs a desktop session" "$scratch/said" || fail "without a display it does not say what to do: $(cat "$scratch/said")"
+# An empty driver variable names no driver, rather than one that shows nothing.
+refuses env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= "$program"
+grep -q "needs a desktop session" "$scratch/said" || fail "with SDL_VIDEODRIVER empty: $(cat "$scratch/said")"
 # A display that is named but not there is not one to set again.
 refuses env -u WAYLAND_DISPLAY DISPLAY=:65011 "$program"
 grep -q "needs a desktop session for its window, and DISPLAY=:65011 could not be reached$" "$scratch/said" ||
@@ -75,8 +78,10 @@ damaged_copy() {
     cp -rL "$(dirname "$program")/../share/orvanta" "$scratch/share/"
     damaged=$scratch/share/orvanta/$1
 }
+# The line gives the file's path plainly, and ends with what mends it.
 names_it() {
-    grep -qF "The game's library is damaged: " "$scratch/said" && grep -qF "/share/orvanta/$1 " "$scratch/said" ||
+    grep -qF "The game's library is damaged: $scratch/share/orvanta/$1 " "$scratch/said" &&
+        grep -q "Install the game again, or, in a build folder, run ./play again.$" "$scratch/said" ||
         fail "the damaged $1 was not named: $(cat "$scratch/said")"
 }
 
@@ -103,20 +108,40 @@ truncate --size=$(($(stat -c %s "$damaged") / 2)) "$damaged"
 refuses "$scratch/bin/orvanta"
 names_it sounds/Music_Title.ogg
 
+# Clicks NEW GAME until the game ends, which it should do with one line and status 1.
+stops_at_new_game() {
+    SDL_RENDER_DRIVER=software "$scratch/bin/orvanta" 2>"$scratch/said" &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Orvanta)
+    xdotool windowmove "$window" 0 0 windowsize "$window" 1600 896 windowfocus "$window"
+    # NEW GAME is centred on (233, 287) of the logical screen.
+    for _ in $(seq 120); do
+        kill -0 "$game" 2>/dev/null || break
+        xdotool mousemove 466 574 click 1 sleep 0.25
+    done
+    local status=0 ended=$game
+    kill -0 "$ended" 2>/dev/null || game=
+    [ -z "$game" ] || fail "$1: the game still runs after a minute of clicks on NEW GAME"
+    wait "$ended" || status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/said")" -eq 1 ] || fail "$1: status $status: $(cat "$scratch/said")"
+    names_it files/CS_C1_INTRO.txt
+}
+
 damaged_copy files/CS_C1_INTRO.txt
 truncate --size=300 "$damaged"
-SDL_RENDER_DRIVER=software "$scratch/bin/orvanta" 2>"$scratch/said" &
-game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name Orvanta)
-xdotool windowmove "$window" 0 0 windowsize "$window" 1600 896 windowfocus "$window"
-# NEW GAME is centred on (233, 287) of the logical screen.
-for _ in $(seq 120); do
-    kill -0 "$game" 2>/dev/null || break
-    xdotool mousemove 466 574 click 1 sleep 0.25
+stops_at_new_game "the opening's script cut short"
+
+# A named pipe in the script's place would keep a reader waiting: the game is not to open it.
+damaged_copy files/CS_C1_INTRO.txt
+rm "$damaged"
+mkfifo "$damaged"
+stops_at_new_game "a named pipe in place of the opening's script"
+
+# In place of the index, a pipe or a device (through a link, which any user may make) stops the game as it starts.
+for put in mkfifo "ln -s /dev/null"; do
+    damaged_copy index
+    rm "$damaged"
+    $put "$damaged"
+    refuses "$scratch/bin/orvanta"
+    names_it index
 done
-status=0
-ended=$game
-game=
-wait "$ended" || status=$?
-[ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/said")" -eq 1 ] || fail "a new game: status $status: $(cat "$scratch/said")"
-names_it files/CS_C1_INTRO.txt

@@ -1,5 +1,8 @@
 #include "bake/BakeFixture.h"
 
+#include <chrono>
+#include <fstream>
+
 namespace {
 
 using BakeTest = BakeFixture;
@@ -37,9 +40,20 @@ TEST_F(BakeTest, LostFilesComeBackAndStaleOnesGo) {
     bake();
     EXPECT_TRUE(std::filesystem::exists(file));
 
+    const std::string whole = Files::read(file);
     std::filesystem::resize_file(file, 5); // and so the cache's own file, to which it is linked
     EXPECT_EQ(bake(), Names{"dot"});
-    EXPECT_GT(std::filesystem::file_size(file), 5U);
+    EXPECT_EQ(Files::read(file), whole);
+
+    // A byte changed in place keeps the size; the change is made a second later, as a player's would be.
+    {
+        std::fstream changed(file, std::ios::binary | std::ios::in | std::ios::out);
+        changed.seekp(static_cast<std::streamoff>(whole.size() / 2));
+        changed.put(static_cast<char>(whole[whole.size() / 2] ^ 0x10));
+    }
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+    EXPECT_EQ(bake(), Names{"dot"});
+    EXPECT_EQ(Files::read(file), whole);
 
     std::filesystem::remove(folder / "assets/art/dot.svg");
     bake();

@@ -27,6 +27,10 @@ std::optional<Product> Cache::find(const std::string& key) const {
     const std::uintmax_t size = std::filesystem::file_size(file(key), missing);
     if (missing || !std::filesystem::exists(file(key) + RECORD))
         return std::nullopt;
+    // The library's copy of a product is a link to it, so a change made there in place, which can keep the size, is
+    // made here too. The record is written after the product, and so a product changed since is newer than it.
+    if (std::filesystem::last_write_time(file(key), missing) > std::filesystem::last_write_time(file(key) + RECORD))
+        return std::nullopt;
     const std::string record = Files::read(file(key) + RECORD);
     const std::size_t lineEnd = record.find('\n');
     const std::vector<std::string> head = Text::split(record.substr(0, lineEnd));

@@ -16,8 +16,8 @@ const FileAsset& assetOf(std::string_view name) {
 
 /// What the build says of a broken source, for a script of the installed library.
 LibraryError damaged(const FileAsset& asset, const Story_Error& error) {
-    return LibraryError("The game's library is damaged: " + library().path(asset.file) + ":" +
-                        std::to_string(error.line) + ": " + error.what());
+    return LibraryError::damaged(library().path(asset.file) + ":" + std::to_string(error.line) + ": " + error.what() +
+                                 ".");
 }
 
 } // namespace

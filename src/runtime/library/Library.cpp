@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <span>
@@ -29,6 +30,8 @@ constexpr char INDEX_FILE[] = "index";
 constexpr std::uint32_t MAGIC = 0x4c56524f; // "ORVL"
 /// Of the index's own layout, apart from the entries' stored form.
 constexpr std::uint32_t LAYOUT = 2;
+/// What an index is that the bake did not leave as it is: cut, lengthened or changed.
+constexpr char CHANGED[] = "has been changed since it was made";
 
 struct Header {
     std::uint32_t magic = MAGIC;
@@ -71,16 +74,37 @@ std::uint32_t sizeOf(const auto& container) {
     return static_cast<std::uint32_t>(container.size());
 }
 
-/// A file open for reading from anywhere in it.
+/// What a thing in place of a file is, for the line that names it; null for a plain file.
+const char* kindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return nullptr;
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    // All that is left, once links are followed.
+    return "a device";
+}
+
+/// A file open for reading from anywhere in it. Anything but a plain file is refused unread: opening a named pipe
+/// would wait for a writer, and a device or a socket holds nothing that the bake wrote.
 class OpenFile {
 public:
-    explicit OpenFile(const std::string& path) : myDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit OpenFile(const std::string& path) {
         struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            myError = errno;
+            return;
+        }
+        if ((myKind = kindOf(status.st_mode)))
+            return;
+        // Not blocking, should a pipe have taken the file's place since.
+        myDescriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (myDescriptor < 0 || ::fstat(myDescriptor, &status) != 0)
             myError = errno;
-        else if (S_ISDIR(status.st_mode))
-            myError = EISDIR;
-        else
+        else if (!(myKind = kindOf(status.st_mode)))
             mySize = static_cast<std::uint64_t>(status.st_size);
     }
     ~OpenFile() {
@@ -90,14 +114,24 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    /// The error number that opening or reading it met; 0 while there is none.
-    int error() const { return myError; }
+    bool missing() const { return myError == ENOENT; }
+    bool whole() const { return myError == 0 && !myKind; }
+    /// What is wrong with the file, to follow its path in a sentence; empty while it is whole.
+    std::string complaint() const {
+        if (missing())
+            return "is missing";
+        if (myError != 0)
+            return std::string("cannot be read: ") + std::strerror(myError);
+        if (myKind)
+            return std::string("is ") + myKind + " where a file should be";
+        return {};
+    }
     std::uint64_t size() const { return mySize; }
 
     /// Fills `into` from `offset`, and answers how much of it there was before the file ended or failed.
     std::size_t read(char* into, std::size_t size, std::uint64_t offset) {
         std::size_t done = 0;
-        while (done < size) {
+        while (myDescriptor >= 0 && done < size) {
             const ssize_t got = ::pread(myDescriptor, into + done, size - done, static_cast<off_t>(offset + done));
             if (got < 0 && errno == EINTR)
                 continue;
@@ -126,34 +160,31 @@ public:
     }
 
 private:
-    int myDescriptor;
+    int myDescriptor = -1;
     int myError = 0;
+    const char* myKind = nullptr; ///< of what is there in place of a plain file
     std::uint64_t mySize = 0;
 };
 
-/// A whole file, or the error number that reading it met.
+/// A whole file, or what is wrong with it.
 struct FileBytes {
     std::string bytes;
-    int error = 0;
+    std::string complaint;
 };
 
 FileBytes readFile(const std::string& path) {
     OpenFile file(path);
     FileBytes read;
-    if (file.error() == 0) {
+    if (file.whole()) {
         read.bytes.resize(file.size());
         read.bytes.resize(file.read(read.bytes.data(), read.bytes.size(), 0));
     }
-    read.error = file.error();
+    read.complaint = file.complaint();
     return read;
 }
 
 LibraryError damaged(const std::string& path, const std::string& what) {
-    return LibraryError("The game's library is damaged: " + path + " " + what + ".");
-}
-
-std::string cannotRead(int error) {
-    return std::string("cannot be read: ") + std::strerror(error);
+    return LibraryError::damaged(path + " " + what + ".");
 }
 
 class IndexWriter {
@@ -189,9 +220,9 @@ public:
             const std::string path = myFolder + "/" + myFiles[i];
             OpenFile file(path);
             AssetCodec::Checksum sum(file.size());
-            const std::uint64_t size = file.error() == 0 ? file.addTo(sum, 0) : 0;
-            if (file.error() != 0)
-                throw LibraryError("Cannot record " + path + ": " + std::strerror(file.error()));
+            const std::uint64_t size = file.whole() ? file.addTo(sum, 0) : 0;
+            if (!file.whole())
+                throw LibraryError("Cannot record " + path + ": it " + file.complaint() + ".");
             fileRows[i] = {0, sizeOf(myFiles[i]), static_cast<std::uint32_t>(size), sum.value()};
         });
         for (std::size_t i = 0; i < myFiles.size(); ++i) {
@@ -222,8 +253,8 @@ private:
 
 struct Library::Index {
     explicit Index(const std::string& folder) : myPath(folder + "/" + INDEX_FILE), myFile(myPath) {
-        if (myFile.error() == ENOENT)
-            throw LibraryError("The game's library is missing: there is no " + myPath + ".");
+        if (myFile.missing())
+            throw LibraryError("The game's library is missing: there is no " + myPath + ". " + LibraryError::MEND);
         requireReadable();
         require(myFile.read(reinterpret_cast<char*>(&myHeader), sizeof(Header), 0) == sizeof(Header));
         require(myHeader.magic == MAGIC && myHeader.version == AssetCodec::VERSION && myHeader.layout == LAYOUT);
@@ -296,7 +327,7 @@ struct Library::Index {
         try {
             return &decoded.emplace(&*row, AssetCodec::decode<Asset>(entry)).first->second;
         } catch (const LibraryError&) {
-            throw damaged(myPath, "cannot be read");
+            throw damaged(myPath, CHANGED);
         }
     }
 
@@ -305,13 +336,15 @@ private:
     using Decoded = std::unordered_map<const Row*, Asset>;
 
     void require(bool sound) const {
-        if (!sound)
-            throw damaged(myPath, "cannot be read");
+        if (sound)
+            return;
+        requireReadable();
+        throw damaged(myPath, CHANGED);
     }
 
     void requireReadable() const {
-        if (myFile.error() != 0)
-            throw damaged(myPath, cannotRead(myFile.error()));
+        if (!myFile.whole())
+            throw damaged(myPath, myFile.complaint());
     }
 
     std::string myPath;
@@ -325,7 +358,19 @@ private:
     std::tuple<Decoded<PictureAsset>, Decoded<ClipAsset>, Decoded<SoundAsset>, Decoded<FileAsset>> myDecoded;
 };
 
-Library::Library(std::string folder) : myFolder(std::move(folder)), myIndex(std::make_unique<Index>(myFolder)) {}
+namespace {
+
+/// The folder without `dir/..` or a trailing slash, as a player would write it.
+std::string plainly(const std::string& folder) {
+    std::filesystem::path plain = std::filesystem::path(folder).lexically_normal();
+    if (!plain.has_filename() && plain.has_relative_path())
+        plain = plain.parent_path();
+    return plain.native();
+}
+
+} // namespace
+
+Library::Library(std::string folder) : myFolder(plainly(folder)), myIndex(std::make_unique<Index>(myFolder)) {}
 
 Library::~Library() = default;
 
@@ -379,10 +424,8 @@ std::string Library::path(std::string_view file) const {
 std::string Library::read(std::string_view file) const {
     const std::string full = path(file);
     FileBytes read = readFile(full);
-    if (read.error == ENOENT)
-        throw damaged(full, "is missing");
-    if (read.error != 0)
-        throw damaged(full, cannotRead(read.error));
+    if (!read.complaint.empty())
+        throw damaged(full, read.complaint);
     matchRecord(file, read.bytes.size(), AssetCodec::checksum(read.bytes));
     return std::move(read.bytes);
 }
@@ -396,11 +439,9 @@ void Library::check(std::string_view file) const {
     const std::string full = path(file);
     OpenFile opened(full);
     AssetCodec::Checksum sum(opened.size());
-    const std::uint64_t size = opened.error() == 0 ? opened.addTo(sum, 0) : 0;
-    if (opened.error() == ENOENT)
-        throw damaged(full, "is missing");
-    if (opened.error() != 0)
-        throw damaged(full, cannotRead(opened.error()));
+    const std::uint64_t size = opened.whole() ? opened.addTo(sum, 0) : 0;
+    if (!opened.whole())
+        throw damaged(full, opened.complaint());
     matchRecord(file, size, sum.value());
     const std::scoped_lock lock(myCheckedMutex);
     myChecked.emplace(file);

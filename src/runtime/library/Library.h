@@ -13,6 +13,14 @@
 /// A library that is missing or damaged. The message is one line, fit for the player.
 struct LibraryError : std::runtime_error {
     using runtime_error::runtime_error;
+
+    /// What mends a library, which the lines of damage end with.
+    static constexpr const char* MEND = "Install the game again, or, in a build folder, run ./play again.";
+
+    /// A file of the library that is damaged: `what` names it and says what is wrong, as a sentence.
+    static LibraryError damaged(const std::string& what) {
+        return LibraryError("The game's library is damaged: " + what + " " + MEND);
+    }
 };
 
 /// Everything that goes into a library's index.
@@ -30,7 +38,8 @@ class Library {
 public:
     enum class Kind { Picture, Clip, Sound, File };
 
-    /// Throws LibraryError when the folder holds no index, or a damaged one.
+    /// Throws LibraryError when the folder holds no index, or a damaged one. The folder is named in messages as it is
+    /// given, with any `dir/..` taken out.
     explicit Library(std::string folder);
     ~Library();
 
@@ -51,7 +60,8 @@ public:
     std::string path(std::string_view file) const;
 
     /// The bytes of an entry's `file`; throws LibraryError, naming the file, when they cannot be read or are not what
-    /// the bake put there. Any thread may read.
+    /// the bake put there, or when it is not a plain file (a pipe, a device or a socket, which could block the reader
+    /// or never end), which is refused before it is read. Any thread may read.
     std::string read(std::string_view file) const;
 
     /// Reads an entry's `file` the first time it is asked, to see that it is whole, for a file that is handed on by

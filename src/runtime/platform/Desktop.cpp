@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -41,6 +42,9 @@ public:
         std::signal(SIGINT, SIG_DFL);
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // An empty SDL_VIDEODRIVER names no driver, which SDL would take as leave to try every one it has.
+        if (const char* named = SDL_getenv("SDL_VIDEODRIVER"); named && !*named)
+            ::unsetenv("SDL_VIDEODRIVER");
         // Wayland cannot be reached without this folder, and its library would complain on the terminal.
         if (!SDL_getenv("XDG_RUNTIME_DIR"))
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");

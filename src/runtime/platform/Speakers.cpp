@@ -19,7 +19,7 @@ int toLevel(double volume) {
 }
 
 LibraryError undecodable(const std::string& path) {
-    return LibraryError("The game's library is damaged: " + path + " cannot be decoded: " + Mix_GetError() + ".");
+    return LibraryError::damaged(path + " cannot be decoded: " + Mix_GetError() + ".");
 }
 
 bool openDevice() {

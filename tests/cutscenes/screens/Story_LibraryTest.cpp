@@ -35,9 +35,9 @@ TEST(Story_Library, ADamagedScriptNamesItsFileAndLine) {
         Story_Library::load("CS_BROKEN");
         ADD_FAILURE() << "the script was read";
     } catch (const LibraryError& error) {
-        EXPECT_EQ(std::string(error.what()), "The game's library is damaged: " + (folder / "broken.txt") + ":" +
-                                                 std::to_string(brokenLine) +
-                                                 ": expected: SPEAKER MOOD: The line. [DIRECTIONS]");
+        EXPECT_EQ(std::string(error.what()),
+                  "The game's library is damaged: " + (folder / "broken.txt") + ":" + std::to_string(brokenLine) +
+                      ": expected: SPEAKER MOOD: The line. [DIRECTIONS]. " + LibraryError::MEND);
     }
 }
 
@@ -63,7 +63,7 @@ TEST(Story_Library, TextThatIsNotUtf8IsDamageAtItsLine) {
         } catch (const LibraryError& error) {
             EXPECT_EQ(std::string(error.what()),
                       "The game's library is damaged: " + (folder / (inCast ? "cast.txt" : "intro.txt")) +
-                          ":2: the line is not UTF-8 text");
+                          ":2: the line is not UTF-8 text. " + LibraryError::MEND);
         }
     }
 }
@@ -79,8 +79,8 @@ TEST(Story_Library, AScriptCutShortInACopyOfTheLibraryIsNamed) {
         Story_Library::load("CS_C1_INTRO");
         ADD_FAILURE() << "the script was read";
     } catch (const LibraryError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "The game's library is damaged: " + (copy / script) + " is not the file that the index records.");
+        EXPECT_EQ(std::string(error.what()), "The game's library is damaged: " + (copy / script) +
+                                                 " is not the file that the index records. " + LibraryError::MEND);
     }
 }
 

@@ -56,7 +56,8 @@ TEST(DamagedSound, StopsTheGameWhenFirstAskedForWithOrWithoutADevice) {
     copy.flipMiddleByte(effect.file);
     const Library library(copy.path());
     const auto damaged = [&](const std::string& file) {
-        return "The game's library is damaged: " + (copy / file) + " is not the file that the index records.";
+        return "The game's library is damaged: " + (copy / file) + " is not the file that the index records. " +
+               LibraryError::MEND;
     };
 
     Silence host;

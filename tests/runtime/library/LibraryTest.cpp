@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 
 namespace {
@@ -28,6 +35,40 @@ std::string messageOf(const std::function<void()>& work) {
     }
     return "nothing was thrown";
 }
+
+/// The message of what `work` throws, within a bound: should the work wait on a named pipe at `path` for a writer,
+/// the test fails and opens the pipe's other end, so that the work goes on and the test ends.
+std::string messageOf(const std::function<void()>& work, const std::string& path) {
+    auto message = std::async(std::launch::async, [&] { return messageOf(work); });
+    if (message.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the reader waits on " << path;
+        struct stat status {};
+        while (message.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout)
+            if (::stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode))
+                if (const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0)
+                    ::close(writer);
+    }
+    return message.get();
+}
+
+/// What can stand in the place of a file without being one, each put at `path`.
+const std::pair<std::function<void(const std::string&)>, std::string> NOT_FILES[] = {
+    {[](const std::string& path) { std::filesystem::create_directory(path); }, "a folder"},
+    {[](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << std::strerror(errno); },
+     "a named pipe"},
+    {[](const std::string& path) {
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         ASSERT_LT(path.size(), sizeof(address.sun_path));
+         std::strcpy(address.sun_path, path.c_str());
+         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+         ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0)
+             << std::strerror(errno);
+         ::close(socket);
+     },
+     "a socket"},
+    // A link leads to the device, for a test that may not make device nodes.
+    {[](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }, "a device"},
+};
 
 LibraryContents sample() {
     const std::vector<bool> cells{true, false, false, true, true, false, true, false, true};
@@ -94,14 +135,19 @@ TEST(LibraryTest, NoticesAnyDamage) {
 
     writeSample(folder);
     const std::string sound = bytesOf(folder / "index");
-    for (std::size_t at = 0; at < sound.size(); ++at) {
-        std::string flipped = sound;
-        flipped[at] = static_cast<char>(flipped[at] ^ 1 << at % 8);
-        for (const std::string& damaged : {flipped, sound.substr(0, at)}) {
+    const std::string complaint = "The game's library is damaged: " + (folder / "index") +
+                                  " has been changed since it was made. " + LibraryError::MEND;
+    // A byte turned, cut off or put in anywhere, or added at the end.
+    for (std::size_t at = 0; at <= sound.size(); ++at) {
+        std::vector<std::string> damages{sound + "\n"};
+        if (at < sound.size()) {
+            damages = {sound, sound.substr(0, at), sound.substr(0, at + 1) + sound.substr(at)};
+            damages[0][at] = static_cast<char>(sound[at] ^ 1 << at % 8);
+        }
+        for (const std::string& damaged : damages) {
             std::filesystem::remove(folder / "index");
             std::ofstream(folder / "index", std::ios::binary) << damaged;
-            EXPECT_EQ(messageOf(readAll), "The game's library is damaged: " + (folder / "index") + " cannot be read.")
-                << "at byte " << at;
+            EXPECT_EQ(messageOf(readAll), complaint) << "at byte " << at;
         }
     }
 }
@@ -128,24 +174,29 @@ TEST(LibraryTest, AFileIsCheckedAgainstTheIndexAsItIsRead) {
     const TemporaryFolder folder;
     const std::string file = "files/intro.txt";
     const std::string damaged = "The game's library is damaged: " + (folder / file);
-    const std::pair<std::function<void()>, std::string> damages[] = {
+    std::vector<std::pair<std::function<void()>, std::string>> damages = {
         {[&] { std::filesystem::resize_file(folder / file, 5); }, " is not the file that the index records."},
         {[&] { std::ofstream(folder / file, std::ios::app) << "!"; }, " is not the file that the index records."},
         {[&] { std::ofstream(folder / file) << "d>: Hellp.\n"; }, " is not the file that the index records."},
         {[&] { std::filesystem::remove(folder / file); }, " is missing."},
-        {[&] {
-             std::filesystem::remove(folder / file);
-             std::filesystem::create_directory(folder / file);
-         },
-         " cannot be read: Is a directory."},
     };
+    // Refused at once, unread: a pipe would keep the reader waiting for a writer.
+    for (const auto& [put, kind] : NOT_FILES) {
+        damages.emplace_back(
+            [&] {
+                std::filesystem::remove(folder / file);
+                put(folder / file);
+            },
+            " is " + kind + " where a file should be.");
+    }
     for (const auto& [damage, complaint] : damages) {
         std::filesystem::remove_all(folder / "files");
         writeSample(folder);
         const Library library(folder.path());
         damage();
-        EXPECT_EQ(messageOf([&] { library.read(file); }), damaged + complaint);
-        EXPECT_EQ(messageOf([&] { library.check(file); }), damaged + complaint);
+        const std::string expected = damaged + complaint + " " + LibraryError::MEND;
+        EXPECT_EQ(messageOf([&] { library.read(file); }, folder / file), expected);
+        EXPECT_EQ(messageOf([&] { library.check(file); }, folder / file), expected);
     }
 
     // A file that was whole when it was first checked is not read again; one read for itself always is.
@@ -156,16 +207,34 @@ TEST(LibraryTest, AFileIsCheckedAgainstTheIndexAsItIsRead) {
     EXPECT_NO_THROW(library.check(tune));
     EXPECT_THROW(library.read(tune), LibraryError);
     EXPECT_EQ(messageOf([&] { library.read("index"); }),
-              "The game's library is damaged: " + (folder / "index") + " is not in the index.");
+              "The game's library is damaged: " + (folder / "index") + " is not in the index. " + LibraryError::MEND);
+}
+
+TEST(LibraryTest, NamesItsFilesPlainly) {
+    const TemporaryFolder folder;
+    writeSample(folder);
+    std::filesystem::create_directory(folder / "bin");
+    const std::string damaged = "The game's library is damaged: " + (folder / "files/intro.txt") + " is missing. ";
+    for (const std::string& named : {folder / "bin/..", folder / "bin/../", folder.path() + "/./"}) {
+        const Library library(named);
+        EXPECT_EQ(library.path("files/intro.txt"), folder / "files/intro.txt") << named;
+        std::filesystem::rename(folder / "files/intro.txt", folder / "intro.txt");
+        EXPECT_EQ(messageOf([&] { library.read("files/intro.txt"); }), damaged + LibraryError::MEND) << named;
+        std::filesystem::rename(folder / "intro.txt", folder / "files/intro.txt");
+    }
 }
 
 TEST(LibraryTest, ALibraryThatCannotBeReadIsNotCalledMissing) {
     const TemporaryFolder folder;
     EXPECT_EQ(messageOf([&] { Library{folder.path()}; }),
-              "The game's library is missing: there is no " + (folder / "index") + ".");
-    std::filesystem::create_directory(folder / "index");
-    EXPECT_EQ(messageOf([&] { Library{folder.path()}; }),
-              "The game's library is damaged: " + (folder / "index") + " cannot be read: Is a directory.");
+              "The game's library is missing: there is no " + (folder / "index") + ". " + LibraryError::MEND);
+    for (const auto& [put, kind] : NOT_FILES) {
+        std::filesystem::remove_all(folder / "index");
+        put(folder / "index");
+        EXPECT_EQ(messageOf([&] { Library{folder.path()}; }, folder / "index"),
+                  "The game's library is damaged: " + (folder / "index") + " is " + kind + " where a file should be. " +
+                      LibraryError::MEND);
+    }
 }
 
 TEST(LibraryTest, AnIndexThatMayNotBeReadSaysSo) {
@@ -175,16 +244,18 @@ TEST(LibraryTest, AnIndexThatMayNotBeReadSaysSo) {
     const TemporaryFolder folder;
     writeSample(folder);
     std::filesystem::permissions(folder / "index", std::filesystem::perms::none);
-    EXPECT_EQ(messageOf([&] { Library{folder.path()}; }),
-              "The game's library is damaged: " + (folder / "index") + " cannot be read: Permission denied.");
+    EXPECT_EQ(messageOf([&] { Library{folder.path()}; }), "The game's library is damaged: " + (folder / "index") +
+                                                              " cannot be read: Permission denied. " +
+                                                              LibraryError::MEND);
 }
 
 TEST(LibraryTest, AByteFlippedInTheMiddleOfTheBuildsIndexIsFoundAtOnce) {
     const LibraryCopy copy({"index"});
     EXPECT_NO_THROW(Library{copy.path()});
     copy.flipMiddleByte("index");
-    EXPECT_EQ(messageOf([&] { Library{copy.path()}; }),
-              "The game's library is damaged: " + (copy / "index") + " cannot be read.");
+    EXPECT_EQ(messageOf([&] { Library{copy.path()}; }), "The game's library is damaged: " + (copy / "index") +
+                                                            " has been changed since it was made. " +
+                                                            LibraryError::MEND);
 }
 
 } // namespace
