@@ -60,7 +60,8 @@ const std::vector<int>& Footing::opaqueSums(const std::string& key, const Node& 
     for (int y = 0; y < HEIGHT; ++y) {
         int inRow = 0;
         for (int x = 0; x < WIDTH; ++x) {
-            const auto showingThrough = static_cast<int>(((white.row(y)[x] >> 8) & 0xff) - ((black.row(y)[x] >> 8) & 0xff));
+            const auto showingThrough =
+                static_cast<int>(((white.row(y)[x] >> 8) & 0xff) - ((black.row(y)[x] >> 8) & 0xff));
             inRow += 0xff - showingThrough >= HALF_OPAQUE ? 1 : 0;
             sums[static_cast<std::size_t>(y + 1) * (WIDTH + 1) + x + 1] =
                 sums[static_cast<std::size_t>(y) * (WIDTH + 1) + x + 1] + inRow;

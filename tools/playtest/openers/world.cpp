@@ -108,18 +108,20 @@ const Opener walk("walk-to chest|enemy|start-door|end-door", [](Rig& rig, const 
     Explorer(rig).walkTo(goals.at(args.word(0)));
 });
 
-/// Holds the pointer at the far end of the room's open side farthest from the hero until the hero has walked into the next room, or
-/// until a battle or a cutscene stops it. Does nothing where no dungeon is being played, as after a battle.
+/// Holds the pointer at the far end of the room's open side farthest from the hero until the hero has walked into the
+/// next room, or until a battle or a cutscene stops it. Does nothing where no dungeon is being played, as after a
+/// battle.
 const Opener walkOut("walk-out", [](Rig& rig, const Arguments&) {
     const auto* scene = rig.scene<Scene_Dungeon>();
     if (!scene || scene->exploration().isPaused())
         return;
     const Game_DCell here = scene->exploration().getCell();
     constexpr double EDGE = 8;
-    const Point beyond[] = {{Game_System::ROOM_PIXEL_WIDTH - EDGE, Game_System::ROOM_PIXEL_HEIGHT_HALF},
-                            {Game_System::ROOM_PIXEL_WIDTH_HALF, Dungeon_View::FIRST_ROW + EDGE},
-                            {EDGE, Game_System::ROOM_PIXEL_HEIGHT_HALF},
-                            {Game_System::ROOM_PIXEL_WIDTH_HALF, Game_System::ROOM_PIXEL_HEIGHT - Dungeon_View::FIRST_ROW - EDGE}};
+    const Point beyond[] = {
+        {Game_System::ROOM_PIXEL_WIDTH - EDGE, Game_System::ROOM_PIXEL_HEIGHT_HALF},
+        {Game_System::ROOM_PIXEL_WIDTH_HALF, Dungeon_View::FIRST_ROW + EDGE},
+        {EDGE, Game_System::ROOM_PIXEL_HEIGHT_HALF},
+        {Game_System::ROOM_PIXEL_WIDTH_HALF, Game_System::ROOM_PIXEL_HEIGHT - Dungeon_View::FIRST_ROW - EDGE}};
     // Not back the way it came: of the open sides, the one farthest from the hero.
     const Point hero = scene->exploration().getHero().position();
     const auto farness = [hero](Point to) { return std::hypot(to.x - hero.x, to.y - hero.y); };
