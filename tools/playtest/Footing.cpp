@@ -36,15 +36,10 @@ bool overlaps(const Game_DUnit& wall, int x, int y, int size) {
     return x < wall.getSRight() && x + size > wall.getSLeft() && y < wall.getSBottom() && y + size > wall.getSTop();
 }
 
-int opaqueIn(const std::vector<int>& sums, int left, int top, int right, int bottom) {
-    const auto at = [&sums](int x, int y) { return sums[static_cast<std::size_t>(y) * (WIDTH + 1) + x]; };
-    return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
-}
-
 } // namespace
 
-const std::vector<int>& Footing::opaqueSums(const std::string& key, const Node& sprite) {
-    if (const auto found = mySums.find(key); found != mySums.end())
+const std::vector<int>& Footing::feetCovered(const std::string& key, const Node& sprite, int size) {
+    if (const auto found = myCovered.find(key); found != myCovered.end())
         return found->second;
     // A photograph is taken on black: on white as well, what shows through tells how opaque the art is.
     DrawList onBlack;
@@ -55,19 +50,31 @@ const std::vector<int>& Footing::opaqueSums(const std::string& key, const Node& 
         onWhite.add(command);
     const Bitmap black = myPainter.photograph(onBlack, {WIDTH, HEIGHT}, 1);
     const Bitmap white = myPainter.photograph(onWhite, {WIDTH, HEIGHT}, 1);
-    std::vector<int>& sums = mySums[key];
-    sums.assign(static_cast<std::size_t>(WIDTH + 1) * (HEIGHT + 1), 0);
+
+    // First, in each row, the opaque pixels under a box at each place of the grid; then, at each place, those of the
+    // rows of its feet.
+    const int columns = (WIDTH - size) / GRID + 1;
+    const int rows = (HEIGHT - size) / GRID + 1;
+    std::vector<int> inRow(static_cast<std::size_t>(HEIGHT) * columns);
+    std::vector<int> before(WIDTH + 1);
     for (int y = 0; y < HEIGHT; ++y) {
-        int inRow = 0;
         for (int x = 0; x < WIDTH; ++x) {
             const auto showingThrough =
                 static_cast<int>(((white.row(y)[x] >> 8) & 0xff) - ((black.row(y)[x] >> 8) & 0xff));
-            inRow += 0xff - showingThrough >= HALF_OPAQUE ? 1 : 0;
-            sums[static_cast<std::size_t>(y + 1) * (WIDTH + 1) + x + 1] =
-                sums[static_cast<std::size_t>(y) * (WIDTH + 1) + x + 1] + inRow;
+            before[x + 1] = before[x] + (0xff - showingThrough >= HALF_OPAQUE ? 1 : 0);
         }
+        for (int column = 0; column < columns; ++column)
+            inRow[static_cast<std::size_t>(y) * columns + column] =
+                before[column * GRID + size] - before[column * GRID];
     }
-    return sums;
+    std::vector<int>& covered = myCovered[key];
+    covered.assign(static_cast<std::size_t>(rows) * columns, 0);
+    for (int row = 0; row < rows; ++row)
+        for (int y = row * GRID + size - FEET; y < row * GRID + size; ++y)
+            for (int column = 0; column < columns; ++column)
+                covered[static_cast<std::size_t>(row) * columns + column] +=
+                    inRow[static_cast<std::size_t>(y) * columns + column];
+    return covered;
 }
 
 Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onScenery) {
@@ -79,7 +86,7 @@ Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onSce
     struct Piece {
         const Node* sprite;
         const Game_DWall* wall;
-        const std::vector<int>* sums;
+        const std::vector<int>* covered;
     };
     std::vector<Piece> pieces;
     const std::vector<Ref<Node>>& layer = heroSprite->parent()->children();
@@ -94,10 +101,11 @@ Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onSce
                                 (shown ? " " + std::to_string(cut.x) + " " + std::to_string(cut.y) + " " +
                                              std::to_string(cut.width) + " " + std::to_string(cut.height)
                                        : "");
-        pieces.push_back({sprite->get(), &wall, &opaqueSums(key, **sprite)});
+        pieces.push_back({sprite->get(), &wall, &feetCovered(key, **sprite, size)});
         ++sprite;
     }
 
+    const int columns = (WIDTH - size) / GRID + 1;
     Count count;
     std::vector<const Piece*> beneath;
     for (int y = 0; y + size <= HEIGHT; y += GRID) {
@@ -117,7 +125,8 @@ Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onSce
                 continue;
             ++count.free;
             for (const Piece* piece : beneath) {
-                if (4 * opaqueIn(*piece->sums, x, y + size - FEET, x + size, y + size) > size * FEET) {
+                const int covered = (*piece->covered)[static_cast<std::size_t>(y / GRID) * columns + x / GRID];
+                if (4 * covered > size * FEET) {
                     ++count.on;
                     if (onScenery)
                         onScenery->push_back({x, y, std::string(piece->wall->mc())});
@@ -143,6 +152,6 @@ Footing::Count Footing::measureTileSet(int tile, std::vector<std::string>* onSce
         }
     }
     // Pieces of one tile set come back in many rooms, those of two seldom: so the memory stays small.
-    mySums.clear();
+    myCovered.clear();
     return count;
 }

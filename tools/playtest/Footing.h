@@ -39,9 +39,10 @@ public:
     Count measureTileSet(int tile, std::vector<std::string>* onScenery = nullptr);
 
 private:
-    /// How many opaque pixels the art of a piece has above and to the left of each point of the room.
-    const std::vector<int>& opaqueSums(const std::string& key, const Node& sprite);
+    /// How many pixels of the lowest rows of a box of `size` the art of a piece covers, at least half opaque, at each
+    /// place of the grid, row by row.
+    const std::vector<int>& feetCovered(const std::string& key, const Node& sprite, int size);
 
     Painter myPainter;
-    std::map<std::string, std::vector<int>> mySums;
+    std::map<std::string, std::vector<int>> myCovered;
 };
