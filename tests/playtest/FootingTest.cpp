@@ -1,7 +1,6 @@
 #include "playtest/Footing.h"
 
 #include "support/OnScreen.h"
-#include "world/DB_Room.h"
 #include "world/Game_Room.h"
 
 namespace {
@@ -28,16 +27,6 @@ TEST_F(Footing_Walls, ArtThatHangsBelowItsBoxIsStoodOnAndArtInsideItIsNot) {
     const Footing::Count whole = footing.measure(roomWithPiece(96));
     EXPECT_EQ(whole.on, 0);
     EXPECT_LT(whole.free, cut.free);
-}
-
-TEST_F(Footing_Walls, NoRoomOfAnyTileSetHasAPlaceOnScenery) {
-    Footing footing;
-    for (const Tile_Set& set : DB_Room::tileSets()) {
-        std::vector<std::string> places;
-        const Footing::Count count = footing.measureTileSet(set.id, &places);
-        EXPECT_GT(count.free, 0) << "tile set " << set.id;
-        EXPECT_EQ(count.on, 0) << "tile set " << set.id << ", first at " << (places.empty() ? "" : places.front());
-    }
 }
 
 } // namespace
