@@ -7,8 +7,6 @@ namespace {
 constexpr double RISE = 32;
 /// How far the shadow and lamplight of a piece along the top of the room may fall below its box.
 constexpr double SPILL = 64;
-/// How far leaves may reach past the sides of a piece, to round off the end of a row of trees.
-constexpr double FRINGE = 20;
 } // namespace
 
 Game_DWall::Game_DWall(std::string_view clip, int width, int height, int posX, int posY, bool corner)
@@ -20,7 +18,7 @@ Game_DWall::Game_DWall(std::string_view clip, int width, int height, int posX, i
 std::optional<Rect> Game_DWall::visiblePart() const {
     if (!isCorner)
         return std::nullopt;
-    const Rect art = {-FRINGE, -RISE, getWidth() + 2 * FRINGE, getHeight() + RISE + (y < 0 ? SPILL : 0)};
+    const Rect art = {0, -RISE, 1.0 * getWidth(), getHeight() + RISE + (y < 0 ? SPILL : 0)};
     return art.intersected(
         {-position().x, -position().y, Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT});
 }

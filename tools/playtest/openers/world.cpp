@@ -13,6 +13,8 @@
 #include "world/screens/Dungeon_View.h"
 #include "world/screens/Scene_Map.h"
 
+#include <cmath>
+
 namespace {
 
 /// `exits` holds some of the letters E, N, W and S.
@@ -104,6 +106,35 @@ const Opener walk("walk-to chest|enemy|start-door|end-door", [](Rig& rig, const 
     if (!goals.contains(args.word(0)))
         throw PlaytestFailure("no such goal: " + args.word(0));
     Explorer(rig).walkTo(goals.at(args.word(0)));
+});
+
+/// Holds the pointer at the far end of the room's open side farthest from the hero until the hero has walked into the
+/// next room, or until a battle or a cutscene stops it. Does nothing where no dungeon is being played, as after a
+/// battle.
+const Opener walkOut("walk-out", [](Rig& rig, const Arguments&) {
+    const auto* scene = rig.scene<Scene_Dungeon>();
+    if (!scene || scene->exploration().isPaused())
+        return;
+    const Game_DCell here = scene->exploration().getCell();
+    constexpr double EDGE = 8;
+    const Point beyond[] = {
+        {Game_System::ROOM_PIXEL_WIDTH - EDGE, Game_System::ROOM_PIXEL_HEIGHT_HALF},
+        {Game_System::ROOM_PIXEL_WIDTH_HALF, Dungeon_View::FIRST_ROW + EDGE},
+        {EDGE, Game_System::ROOM_PIXEL_HEIGHT_HALF},
+        {Game_System::ROOM_PIXEL_WIDTH_HALF, Game_System::ROOM_PIXEL_HEIGHT - Dungeon_View::FIRST_ROW - EDGE}};
+    // Not back the way it came: of the open sides, the one farthest from the hero.
+    const Point hero = scene->exploration().getHero().position();
+    const auto farness = [hero](Point to) { return std::hypot(to.x - hero.x, to.y - hero.y); };
+    Point target = beyond[here.firstGate()];
+    for (int dir = 0; dir < Game_DCell::NUM_DIRECTIONS; ++dir)
+        if (here.checkOpenGateOn(dir) && farness(beyond[dir]) > farness(target))
+            target = beyond[dir];
+    rig.press({target.x, target.y - Dungeon_View::FIRST_ROW});
+    rig.until("the next room", [&] {
+        const auto* now = rig.scene<Scene_Dungeon>();
+        return !now || now->exploration().isPaused() || !(now->exploration().getCell() == here);
+    });
+    rig.release();
 });
 
 const BusyMoment travel("map", [](Rig& rig) {
