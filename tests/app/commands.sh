@@ -6,7 +6,7 @@
 set -euo pipefail
 
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill $(jobs -p) $(cat "$scratch/left" 2>/dev/null) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 tree=$scratch/tree
 
 fail() {
@@ -42,6 +42,11 @@ cat >"$scratch/stand-ins/ctest" <<'STAND_IN'
 #!/bin/sh
 preset=$2
 [ -z "${SILENT:-}" ] || exit 0
+# As a test may, should it be stopped before it can end what it started.
+if [ -n "${LEAVE:-}" ]; then
+    sleep 60 </dev/null >/dev/null 2>&1 &
+    echo $! >>"$LEAVE"
+fi
 if [ "$preset" = "${FAILING:-}" ]; then
     echo "86% tests passed, 1 tests failed out of 7"
     exit 8
@@ -127,6 +132,17 @@ wait "$checker" || fail "./check beside ./play: $(cat "$scratch/said-check")"
 ./check: building under the sanitizers
 ./check: the tests, under the sanitizers
 ./check passed: 7 of 7 tests, as released and under the sanitizers" ] || fail "./check's steps: $(cat "$scratch/said-check")"
+
+# A process that the tests leave running holds no lock: the next ./play builds at once.
+: >"$LOG"
+status=0
+(cd "$tree" && env RUN=check LEAVE="$scratch/left" ./check >"$scratch/said" 2>&1) || status=$?
+[ "$status" -eq 0 ] || fail "./check with a process left running: status $status: $(cat "$scratch/said")"
+touch "$GO-after"
+start after ./play
+wait $! || fail "./play after the tests left a process running: $(cat "$scratch/said-after")"
+grep -qxF "$waiting" "$scratch/said-after" && fail "./play waited for what the tests left running"
+kill $(cat "$scratch/left")
 
 # How ./check ends: its status and its last line.
 rerun="ctest --preset sanitize --rerun-failed --output-on-failure runs again only those that failed, with their output"
