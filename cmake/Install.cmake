@@ -18,6 +18,21 @@ install(CODE [[
 
 # The program finds its library at ../share/orvanta, so the installed tree may be moved as a whole.
 install(TARGETS orvanta DESTINATION bin)
+# A folder, or a link, that has taken the place of one of the library's files would have the file copied into what it
+# leads to, and the game would go on refusing it: it goes first, a folder with what it holds. Anything else in a
+# file's place is copied over.
+install(CODE "set(library \"${PROJECT_BINARY_DIR}/share/orvanta\")")
+install(CODE [[
+    file(GLOB_RECURSE library_files LIST_DIRECTORIES false RELATIVE "${library}" "${library}/*")
+    foreach(library_file IN LISTS library_files)
+        set(installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/orvanta/${library_file}")
+        if(IS_SYMLINK "${installed}")
+            file(REMOVE "${installed}")
+        elseif(IS_DIRECTORY "${installed}")
+            file(REMOVE_RECURSE "${installed}")
+        endif()
+    endforeach()
+]])
 install(DIRECTORY ${PROJECT_BINARY_DIR}/share/orvanta DESTINATION share)
 install(DIRECTORY docs/notices/ DESTINATION share/doc/orvanta)
 

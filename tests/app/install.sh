@@ -30,6 +30,16 @@ png=$prefix/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").pn
 [ "$(od -An -tx1 -j12 -N12 "$png" 2>/dev/null | tr -d ' \n')" = 494844520000010000000100 ] ||
     fail "$png is not a 256 by 256 PNG"
 
+# A folder, or a link to one, in the place of a library file goes when the game is installed again, and nothing is
+# written where the link leads.
+library=$prefix/share/orvanta
+rm "$library/index" "$library/files/CS_C1_INTRO.txt"
+mkdir -p "$library/index/inside" "$scratch/elsewhere"
+ln -s "$scratch/elsewhere" "$library/files/CS_C1_INTRO.txt"
+cmake --install "$1" --prefix "$prefix" >/dev/null
+[ -f "$library/index" ] && [ ! -L "$library/files/CS_C1_INTRO.txt" ] && [ -f "$library/files/CS_C1_INTRO.txt" ] &&
+    [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "installing again left a folder or a link in the library"
+
 # The library is read before the window is opened, so a moved tree that gets as far as the display has found it.
 mv "$prefix" "$scratch/moved"
 status=0

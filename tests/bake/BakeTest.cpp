@@ -55,6 +55,15 @@ TEST_F(BakeTest, LostFilesComeBackAndStaleOnesGo) {
     EXPECT_EQ(bake(), Names{"dot"});
     EXPECT_EQ(Files::read(file), whole);
 
+    // A folder in the place of a file or of the index goes, with what it holds.
+    for (const std::string& place : {file, folder / "library/index"}) {
+        std::filesystem::remove(place);
+        std::filesystem::create_directories(place + "/inside");
+        bake();
+        EXPECT_TRUE(std::filesystem::is_regular_file(place)) << place;
+    }
+    EXPECT_EQ(Files::read(file), whole);
+
     std::filesystem::remove(folder / "assets/art/dot.svg");
     bake();
     EXPECT_EQ(library->picture("dot"), nullptr);

@@ -34,7 +34,8 @@ void mirror(const std::string& from, const std::string& to) {
     if (const std::string present = signature(to); !present.empty() && present == signature(from))
         return;
     fs::create_directories(fs::path(to).parent_path());
-    fs::remove(to);
+    // Whatever is there goes, a folder with what it holds too: the library's folder is the bake's own.
+    fs::remove_all(to);
     std::error_code linkFailed;
     fs::create_hard_link(from, to, linkFailed);
     if (linkFailed) {

@@ -385,6 +385,9 @@ void Library::writeIndex(const std::string& folder, const LibraryContents& conte
     const std::string path = folder + "/" + INDEX_FILE;
     if (readFile(path).bytes == bytes)
         return;
+    // A folder in the index's place would be kept by the rename; nothing of the game's lies in one there.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path)))
+        std::filesystem::remove_all(path);
     // Written aside, so that a game that is running keeps the index that it opened.
     const std::string aside = path + ".new";
     std::ofstream file(aside, std::ios::binary);
