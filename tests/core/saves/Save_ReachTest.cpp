@@ -23,7 +23,10 @@ int topLevel(int id) {
 /// A slot of a new game, edited as a damaged file might be.
 class SaveReach : public FreshGame {
 protected:
-    SaveReach() { EXPECT_TRUE(Game_System::saveData(SLOT)); }
+    SaveReach() {
+        playOpening();
+        EXPECT_TRUE(Game_System::saveData(SLOT));
+    }
 
     StoreRecord& saved() { return store.entries.at("KZ4Save1").record; }
     StoreList& list(const std::string& key) { return std::get<StoreList>(saved().at(key)); }
@@ -32,6 +35,7 @@ protected:
     static void startOver() {
         DB_Data::initOptions();
         DB_Data::runInit();
+        playOpening();
     }
 
     /// The weapon of the kind with the highest id: the last tier.
@@ -96,7 +100,7 @@ TEST_F(SaveReach, WhatPlayWritesAfterAnAcceptedSlotIsAcceptedToo) {
     const int kind = ember.getWeaponType();
     const int strongest = lastWeaponOf(kind);
     ember.equipWeapon({strongest, topLevel(strongest)});
-    ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+    playUpTo(DB_Events::MQ4_CASTLERETURN2);
     ASSERT_TRUE(Game_System::saveData(SLOT));
     ASSERT_EQ(state(), State::Good);
     int worn = 0;
@@ -105,7 +109,7 @@ TEST_F(SaveReach, WhatPlayWritesAfterAnAcceptedSlotIsAcceptedToo) {
         if (!isWeapon && !DB_Armors::exists(id))
             continue;
         for (int slot = isWeapon ? 0 : 1; slot <= (isWeapon ? 0 : Game_Hero::NUM_ARMOR_SLOTS); ++slot) {
-            ember.wear(slot, {id, topLevel(id)});
+            dress(ember, slot, {id, topLevel(id)});
             ++worn;
         }
         ASSERT_TRUE(Game_System::saveData(SLOT));

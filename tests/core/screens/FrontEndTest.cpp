@@ -6,6 +6,7 @@
 #include "core/screens/cSupport.h"
 #include "support/MemoryStore.h"
 #include "support/OnScreen.h"
+#include "support/PlayedStory.h"
 #include "ui/Screens.h"
 #include "ui/mcAutoSave.h"
 #include "world/MapIds.h"
@@ -22,6 +23,9 @@ private:
 
 TEST_F(FrontEnd, TheTitleLeadsToTheMapOfANewOrASavedGame) {
     constexpr int SAVED_NODE = DB_Data::STARTING_MAP + 1;
+    // A node that the story has opened.
+    playOpening();
+    party().openMapNode(SAVED_NODE);
     party().setCurrMap(SAVED_NODE);
     ASSERT_TRUE(Game_System::saveData(2));
 
