@@ -1,6 +1,7 @@
 #include "core/saves/Save_Slot.h"
 #include "playtest/SaveTrial.h"
 #include "playtest/Script.h"
+#include "runtime/Trace.h"
 #include "runtime/platform/FileStore.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ const Verb verb("save-trial KEPT [--copies N] [--frames N] [--part K/N]", [](Rig
     // The kept saves themselves, and then the copies, each made from its own seed: so the parts share them out.
     const long items = static_cast<long>(kept.size()) + copies;
     for (long item = part; item < items; item += parts) {
+        trace("save trial: item " + std::to_string(item));
         if (item < static_cast<long>(kept.size())) {
             trial.playFrom(kept[static_cast<std::size_t>(item)]);
             continue;
