@@ -5,6 +5,8 @@
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "minigames/cards/DB_Card_Opponent.h"
 #include "minigames/fishing/DB_Fish.h"
+#include "talents/DB_Talent.h"
+#include "talents/Game_Talent.h"
 #include "town/DB_Events.h"
 #include "town/Game_Quest.h"
 #include "units/DB_Armors.h"
@@ -86,9 +88,11 @@ Resists guardsOf(const Game_Hero& hero, const Resists& (Game_Unit::*resists)() c
     const Game_Hero table = DB_Hero::getHero(hero.getHeroID());
     Resists total = (table.*resists)();
     for (int slot = 0; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot) {
-        if (const std::optional<Resists>& worn = (DB_Object::getEquip(table.getWorn(slot)).*guards)())
+        const Game_Equipment first = DB_Object::getEquip(table.getWorn(slot));
+        if (const std::optional<Resists>& worn = (first.*guards)())
             std::ranges::transform(total, *worn, total.begin(), std::minus<>());
-        if (const std::optional<Resists>& worn = (DB_Object::getEquip(hero.getWorn(slot)).*guards)())
+        const Game_Equipment now = DB_Object::getEquip(hero.getWorn(slot));
+        if (const std::optional<Resists>& worn = (now.*guards)())
             std::ranges::transform(total, *worn, total.begin(), std::plus<>());
     }
     return total;
@@ -102,10 +106,12 @@ Lent lentBy(const Game_Hero& hero, const Lent& (Game_Unit::*statuses)() const,
     Lent lent = (table.*statuses)();
     for (int slot = 0; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot) {
         // Taking a piece off takes away one of each of its statuses.
-        for (const Game_Inventory status : (DB_Object::getEquip(table.getWorn(slot)).*lends)())
+        const Game_Equipment first = DB_Object::getEquip(table.getWorn(slot));
+        for (const Game_Inventory status : (first.*lends)())
             if (const auto found = std::ranges::find(lent, status); found != lent.end())
                 lent.erase(found);
-        std::ranges::copy((DB_Object::getEquip(hero.getWorn(slot)).*lends)(), std::back_inserter(lent));
+        const Game_Equipment now = DB_Object::getEquip(hero.getWorn(slot));
+        std::ranges::copy((now.*lends)(), std::back_inserter(lent));
     }
     std::ranges::sort(lent, {}, [](Game_Inventory status) { return std::pair(status.id, status.level); });
     return lent;
@@ -198,6 +204,26 @@ std::vector<Game_Inventory> autoStatuses(const Game_Hero& hero) {
 
 std::vector<Game_Inventory> critStatuses(const Game_Hero& hero) {
     return lentBy(hero, &Game_Unit::getCritStatus, &Game_Equipment::getCritStatus);
+}
+
+std::vector<int> spellsOf(const Game_Hero& hero) {
+    std::vector<int> spells = DB_Hero::getHero(hero.getHeroID()).getSpells();
+    const std::vector<int>& learned = hero.getTalent();
+    for (int tid = 0; tid < std::ssize(learned); ++tid) {
+        const std::vector<Game_Talent> nodes =
+            DB_Talent::getTalents(hero.getHeroID(), tid / DB_Talent::MAX_LEVEL, tid % DB_Talent::MAX_LEVEL, 0);
+        for (int node = 0; node < std::min<int>(learned[tid], std::ssize(nodes)); ++node) {
+            if (nodes[node].type != DB_Talent::T_SPELL)
+                continue;
+            spells.push_back(nodes[node].inc);
+            if (DB_Spells::isBomb(nodes[node].inc))
+                spells.push_back(DB_Spells::TBOMB);
+        }
+    }
+    std::ranges::sort(spells);
+    const auto repeated = std::ranges::unique(spells);
+    spells.erase(repeated.begin(), repeated.end());
+    return spells;
 }
 
 int limitOf(const Game_Hero& hero) {

@@ -54,6 +54,9 @@ DB_Element::Resists elementResists(const Game_Hero& hero);
 /// The statuses cast at the start of a battle, or at low HP, sorted.
 std::vector<Game_Inventory> autoStatuses(const Game_Hero& hero);
 std::vector<Game_Inventory> critStatuses(const Game_Hero& hero);
+/// The spells known, sorted: the table's, and those of the talent nodes learned, with throwing for a bomb. The player
+/// only rearranges them.
+std::vector<int> spellsOf(const Game_Hero& hero);
 /// The ultimate level that the weapon sets; none for a weapon that sets none, as taking off the last one set it to 0.
 int limitOf(const Game_Hero& hero);
 /// Each quest that opens an armour slot gives every hero one more, up to the last slot.

@@ -184,6 +184,9 @@ void checkHero(const Game_Hero& hero, const Game_Hero_Data& data) {
     Damaged_Save::unless(sorted(hero.getAutoStatus()) == Save_Limits::autoStatuses(hero), "a hero's opening statuses");
     Damaged_Save::unless(sorted(hero.getCritStatus()) == Save_Limits::critStatuses(hero), "a hero's low-HP statuses");
     checkTalents(hero);
+    std::vector<int> spells = hero.getSpells();
+    std::ranges::sort(spells);
+    Damaged_Save::unless(spells == Save_Limits::spellsOf(hero), "a hero's spells");
     checkEach(hero.getTalentUnlock(), within(0, MOST_INT), "a hero's class tokens");
 }
 
