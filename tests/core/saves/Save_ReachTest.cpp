@@ -10,6 +10,7 @@
 #include "units/DB_Armors.h"
 #include "units/DB_Hero.h"
 #include "units/DB_Items.h"
+#include "units/DB_Spells.h"
 #include "units/DB_Weapons.h"
 
 #include <algorithm>
@@ -188,6 +189,8 @@ TEST_F(SaveReach, WhatFollowsFromTheTableAndThePiecesWornIsHeldExactly) {
         },
         [&] { list("HERO1AutoStatus").clear(); },
         [&] { list("HERO2CritStatus").clear(); },
+        // A spell that neither the table nor a talent node learned gives.
+        [&] { list("HERO1Skills").emplace_back(double(DB_Spells::FIREALL2)); },
         // An ultimate other than the weapon's, and fewer armour slots than the quests done have opened.
         [&] { list("HERO1Stats")[10] = 1.; },
         [&] { list("HERO2Stats")[9] = 2.; },
@@ -205,6 +208,8 @@ TEST_F(SaveReach, WhatFollowsFromTheTableAndThePiecesWornIsHeldExactly) {
     for (const int place : {0, 1})
         for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
             hero(place).equipArmor(slot, {});
+    // The player arranges the spells.
+    hero(0).sortSpells(Game_Hero_Data::SORT_AZ);
     ASSERT_TRUE(Game_System::saveData(SLOT));
     EXPECT_EQ(state(), State::Good);
     EXPECT_EQ(hero(0).getElementResists(), DB_Hero::getHero(HERO1).getElementResists());
