@@ -49,17 +49,13 @@ void Game_Class_Level::apply(const Game_Talent& node) {
             dHero.learnSpell(DB_Spells::TBOMB);
         break;
     case T_HP:
-        dHero.addMAXHP(node.inc);
-        if (!dHero.isDead())
-            dHero.addHP(node.inc);
+        if (const int gain = dHero.gainStats({node.inc, 0, 0, 0, 0})[0]; !dHero.isDead())
+            dHero.addHP(gain);
         break;
-    case T_MP:
-        dHero.addMAXMP(node.inc);
-        dHero.addMP(node.inc);
-        break;
-    case T_ATK: dHero.addAttack(node.inc); break;
-    case T_MAG: dHero.addMagic(node.inc); break;
-    case T_SPD: dHero.addSpeed(node.inc); break;
+    case T_MP: dHero.addMP(dHero.gainStats({0, node.inc, 0, 0, 0})[1]); break;
+    case T_ATK: dHero.gainStats({0, 0, node.inc, 0, 0}); break;
+    case T_MAG: dHero.gainStats({0, 0, 0, node.inc, 0}); break;
+    case T_SPD: dHero.gainStats({0, 0, 0, 0, node.inc}); break;
     default: break;
     }
 }

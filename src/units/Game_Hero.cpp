@@ -6,8 +6,10 @@
 #include "talents/TalentIds.h"
 #include "units/DB_Spells.h"
 #include "units/Game_Equipment.h"
+#include "units/Game_Item.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using DB_Talent::convertCL;
@@ -91,6 +93,36 @@ void Game_Hero::applyEquipment(Game_Inventory piece, bool putOn) {
         addEquipStatusResist(*guards, putOn);
     addAutoStatus(record.getAutoStatus(), putOn);
     addCritStatus(record.getCritStatus(), putOn);
+}
+
+Game_Hero::Stats Game_Hero::wornStats() const {
+    Stats worn{};
+    for (int slot = 0; slot <= NUM_ARMOR_SLOTS; ++slot) {
+        const Game_Equipment piece = DB_Object::getEquip(getWorn(slot));
+        const Stats stats = {piece.getHP(), piece.getMP(), piece.getAttack(), piece.getMagic(), piece.getSpeed()};
+        std::ranges::transform(worn, stats, worn.begin(), std::plus<>());
+    }
+    return worn;
+}
+
+Game_Hero::Stats Game_Hero::gainStats(const Stats& gains) {
+    const Stats worn = wornStats();
+    const Stats now = {getMAXHP(), getMAXMP(), getAttack(), getMagic(), getSpeed()};
+    Stats made{};
+    for (std::size_t stat = 0; stat < made.size(); ++stat) {
+        const long own = long{now[stat]} - worn[stat];
+        made[stat] = static_cast<int>(std::min(long{gains[stat]}, std::max(MOST_OWN_STAT - own, 0L)));
+    }
+    addMAXHP(made[0]);
+    addMAXMP(made[1]);
+    addAttack(made[2]);
+    addMagic(made[3]);
+    addSpeed(made[4]);
+    return made;
+}
+
+void Game_Hero::addStatItemData(const Game_Item& item) {
+    gainStats({item.getStatHP(), item.getStatMP(), item.getStatAtk(), item.getStatMag(), item.getStatSpd()});
 }
 
 std::vector<Game_Inventory> Game_Hero::takeOffIncompatible(int slot) {

@@ -13,6 +13,11 @@
 class Game_Hero : public Game_Unit {
 public:
     static constexpr int NUM_ARMOR_SLOTS = 3;
+    /// Enemies and items give lasting gains without end, so a stat of the hero's own, without what it wears, stops
+    /// here: far beyond any that play reaches, and small enough that the battle's formulas cannot overflow.
+    static constexpr int MOST_OWN_STAT = 1'000'000;
+    /// Max HP, max MP, attack, magic and speed.
+    using Stats = std::array<int, 5>;
 
     /// The numbers of a hero that a save keeps, in the order in which it keeps them.
     struct SaveStats {
@@ -40,6 +45,14 @@ public:
     /// A Game_Equipment::WeaponType; 0 for a guest.
     int getWeaponType() const { return weaponType; }
     void setWeaponType(int kind) { weaponType = kind; }
+
+    /// A lasting gain to max HP, max MP, attack, magic and speed, from a talent or an item. Each stops where the hero's
+    /// own stat reaches MOST_OWN_STAT, and the gain that was made is answered.
+    Stats gainStats(const Stats& gains);
+    /// The lasting gains that an item gives when it is used.
+    void addStatItemData(const Game_Item& item);
+    /// What the weapon and the armour worn add to the same five.
+    Stats wornStats() const;
 
     /// Revives the hero and fills HP and MP. Other statuses stay.
     void healAll();

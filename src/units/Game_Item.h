@@ -17,7 +17,7 @@ public:
         setScope(scONEALLY);
     }
 
-    // The permanent gains, which Game_Unit::addStatItemData applies.
+    // The permanent gains, which Game_Hero::addStatItemData applies.
     int getStatHP() const { return statHP; }
     void setStatHP(int gain) { statHP = gain; }
     int getStatMP() const { return statMP; }

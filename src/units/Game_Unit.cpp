@@ -129,14 +129,6 @@ void Game_Unit::setStats(int attack, int magic, int speed) {
     statSpeed = speed;
 }
 
-void Game_Unit::addStatItemData(const Game_Item& item) {
-    addMAXHP(item.getStatHP());
-    addMAXMP(item.getStatMP());
-    addAttack(item.getStatAtk());
-    addMagic(item.getStatMag());
-    addSpeed(item.getStatSpd());
-}
-
 std::array<int, 8> Game_Unit::getStatData() const {
     return {statEXP, statMAXHP, statMAXMP, statHP, statMP, statAttack, statMagic, statSpeed};
 }

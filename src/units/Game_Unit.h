@@ -111,7 +111,6 @@ public:
     void addAttack(int change) { statAttack += change; }
     void addMagic(int change) { statMagic += change; }
     void addSpeed(int change) { statSpeed += change; }
-    void addStatItemData(const Game_Item& item);
     /// SP, max HP, max MP, HP, MP, attack, magic, speed.
     std::array<int, 8> getStatData() const;
     void setStatData(const std::array<int, 8>& row);

@@ -78,6 +78,9 @@ void learnEveryTalent() {
 /// Wears the piece, raises it at the armory to its top level and puts a copy of it in the bag; it stays worn.
 void raiseToTop(Game_Hero& hero, int slot, int id) {
     hero.wear(slot, {id, 1});
+    // As the equipment screen does; what it takes off has been raised already.
+    if (slot > 0)
+        hero.takeOffIncompatible(slot);
     while (hero.getWorn(slot).level < topLevel(id)) {
         party().addInventory(DB_Object::getEquip(hero.getWorn(slot)).getUpgradeCost());
         ASSERT_EQ(Town_Services::upgrade(hero, slot), Town_Services::Outcome::Done) << id;

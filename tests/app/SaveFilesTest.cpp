@@ -7,6 +7,7 @@
 #include "runtime/platform/FileStore.h"
 #include "support/AnotherUser.h"
 #include "support/FreshGame.h"
+#include "support/PlayedStory.h"
 #include "units/ArmorIds.h"
 #include "units/DB_Hero.h"
 
@@ -26,6 +27,7 @@ TEST_F(SaveFiles, AGameSurvivesTheDiskAndATornFileIsRefused) {
     FileStore disk(folder.path());
     const Injected<Store> onDisk(disk);
 
+    playOpening();
     hero(0).setUnitName("\"Émber\"");
     hero(0).equipArmor1({DB_Armors::EARTH1, 2});
     party().removeParty(DB_Hero::HERO4);
@@ -121,6 +123,7 @@ TEST(SaveWindow, InAFolderThatMayBeWrittenButNotReadSaysTheSaveIsComplete) {
         chmod(folder.path().c_str(), 0300);
         Rig rig(settings);
         DB_Data::runInit();
+        playOpening();
         const Ref<Node> scene = make<Node>();
         Game_System::sceneChange(*scene);
         scene->add<Window_Menu_Save>();

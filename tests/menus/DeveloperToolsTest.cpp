@@ -5,6 +5,7 @@
 #include "menus/developer/WINDOW_DEBUG_GIVE.h"
 #include "runtime/audio/Mixer.h"
 #include "support/OnScreen.h"
+#include "support/PlayedStory.h"
 #include "town/DB_Events.h"
 #include "units/DB_Hero.h"
 #include "units/DB_Weapons.h"
@@ -124,6 +125,7 @@ TEST_F(DeveloperTools, TheNodeEditorExportsWhatWasDrawn) {
 namespace {
 
 TEST_F(DeveloperTools, WhatTheToolsGiveStillSaves) {
+    playOpening();
     party().removeParty(DB_Hero::HERO3);
     party().removeParty(DB_Hero::HERO4);
     party().addGuest(DB_Hero::ZOZIZU);

@@ -4,6 +4,7 @@
 #include "menus/Scene_Menu.h"
 #include "menus/Window_Bestiary_Entry.h"
 #include "support/OnScreen.h"
+#include "support/PlayedStory.h"
 #include "talents/TalentIds.h"
 #include "units/ArmorIds.h"
 #include "units/HeroIds.h"
@@ -28,6 +29,7 @@ protected:
 };
 
 TEST_F(FieldMenu, AFinishedLevelAndANewClassSurviveSaving) {
+    playOpening();
     hero(0).setEXP(1000);
     const int attack = hero(0).getAttack();
     openMenu();

@@ -7,6 +7,7 @@
 #include "runtime/Calendar.h"
 #include "runtime/Random.h"
 #include "support/MemoryStore.h"
+#include "support/PlayedStory.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,10 @@
 #include "enemies/DB_Enemy_Bestiary.h"
 #include "minigames/cards/DB_Card_Opponent.h"
 #include "minigames/fishing/DB_Fish.h"
+#include "talents/DB_Talent.h"
+#include "talents/Game_Talent.h"
 #include "town/DB_Events.h"
+#include "town/Game_Quest.h"
 #include "units/DB_Armors.h"
 #include "units/DB_Hero.h"
 #include "units/DB_Spells.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -77,78 +81,41 @@ Save_Limits::Stats computeLowest(int heroID) {
     return base;
 }
 
-/// What the pieces of a kind add to each of a hero's resistances or guards, at the least and at the most, at any level
-/// they can have; none adds nothing.
+/// The table's values of a hero, without what the table has it wear, with what it wears now.
 template <class Resists>
-std::pair<Resists, Resists> guardSpan(bool (*exists)(int), Game_Equipment (*get)(int, int),
-                                      const std::optional<Resists>& (Game_Equipment::*guards)() const) {
-    std::pair<Resists, Resists> span{};
-    for (int id = 0; id < ID_BOUND; ++id) {
-        if (!exists(id))
-            continue;
-        const int top = get(id, 1).getMaxLevel();
-        for (int level = 0; level <= top; ++level) {
-            const Game_Equipment piece = get(id, level);
-            if (const std::optional<Resists>& guard = (piece.*guards)())
-                for (std::size_t i = 0; i < guard->size(); ++i) {
-                    span.first[i] = std::min(span.first[i], (*guard)[i]);
-                    span.second[i] = std::max(span.second[i], (*guard)[i]);
-                }
-        }
-    }
-    return span;
-}
-
-/// A hero's resistances or guards from the table, without its weapon's, give or take what a weapon and three armour
-/// pieces can add.
-template <class Resists>
-std::pair<Resists, Resists> resistSpan(int heroID, const Resists& (Game_Unit::*resists)() const,
-                                       const std::optional<Resists>& (Game_Equipment::*guards)() const) {
-    const Game_Hero hero = DB_Hero::getHero(heroID);
-    Resists bare = (hero.*resists)();
+Resists guardsOf(const Game_Hero& hero, const Resists& (Game_Unit::*resists)() const,
+                 const std::optional<Resists>& (Game_Equipment::*guards)() const) {
+    const Game_Hero table = DB_Hero::getHero(hero.getHeroID());
+    Resists total = (table.*resists)();
     for (int slot = 0; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot) {
-        const Game_Equipment piece = DB_Object::getEquip(hero.getWorn(slot));
-        if (const std::optional<Resists>& worn = (piece.*guards)())
-            for (std::size_t i = 0; i < bare.size(); ++i)
-                bare[i] -= (*worn)[i];
+        const Game_Equipment first = DB_Object::getEquip(table.getWorn(slot));
+        if (const std::optional<Resists>& worn = (first.*guards)())
+            std::ranges::transform(total, *worn, total.begin(), std::minus<>());
+        const Game_Equipment now = DB_Object::getEquip(hero.getWorn(slot));
+        if (const std::optional<Resists>& worn = (now.*guards)())
+            std::ranges::transform(total, *worn, total.begin(), std::plus<>());
     }
-    const auto weapon = guardSpan<Resists>(DB_Weapons::exists, DB_Weapons::getWeapon, guards);
-    const auto armour = guardSpan<Resists>(DB_Armors::exists, DB_Armors::getArmor, guards);
-    std::pair<Resists, Resists> span = {bare, bare};
-    for (std::size_t i = 0; i < bare.size(); ++i) {
-        span.first[i] += weapon.first[i] + Game_Hero::NUM_ARMOR_SLOTS * armour.first[i];
-        span.second[i] += weapon.second[i] + Game_Hero::NUM_ARMOR_SLOTS * armour.second[i];
-    }
-    return span;
+    return total;
 }
 
 using Lent = std::vector<Game_Inventory>;
 
-/// Every status, with its duration, that some piece of a kind lends in one of the two ways, at any level it can have.
-void addLent(Lent& lent, bool (*exists)(int), Game_Equipment (*get)(int, int),
-             const Lent& (Game_Equipment::*statuses)() const) {
-    for (int id = 0; id < ID_BOUND; ++id) {
-        if (!exists(id))
-            continue;
-        const int top = get(id, 1).getMaxLevel();
-        for (int level = 0; level <= top; ++level) {
-            const Game_Equipment piece = get(id, level);
-            for (const Game_Inventory status : (piece.*statuses)())
-                if (std::ranges::find(lent, status) == lent.end())
-                    lent.push_back(status);
-        }
+Lent lentBy(const Game_Hero& hero, const Lent& (Game_Unit::*statuses)() const,
+            const Lent& (Game_Equipment::*lends)() const) {
+    const Game_Hero table = DB_Hero::getHero(hero.getHeroID());
+    Lent lent = (table.*statuses)();
+    for (int slot = 0; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot) {
+        // Taking a piece off takes away one of each of its statuses.
+        const Game_Equipment first = DB_Object::getEquip(table.getWorn(slot));
+        for (const Game_Inventory status : (first.*lends)())
+            if (const auto found = std::ranges::find(lent, status); found != lent.end())
+                lent.erase(found);
+        const Game_Equipment now = DB_Object::getEquip(hero.getWorn(slot));
+        std::ranges::copy((now.*lends)(), std::back_inserter(lent));
     }
-}
-
-Lent allLent(const Lent& (Game_Equipment::*statuses)() const) {
-    Lent lent;
-    addLent(lent, DB_Weapons::exists, DB_Weapons::getWeapon, statuses);
-    addLent(lent, DB_Armors::exists, DB_Armors::getArmor, statuses);
+    std::ranges::sort(lent, {}, [](Game_Inventory status) { return std::pair(status.id, status.level); });
     return lent;
 }
-
-template <class Resists>
-using Spans = std::array<std::optional<std::pair<Resists, Resists>>, ID_BOUND / 100>;
 
 } // namespace
 
@@ -205,16 +172,6 @@ std::size_t lentStatuses() {
     return (1 + Game_Hero::NUM_ARMOR_SLOTS) * DB_StatusEffects::NUM_STATUSES;
 }
 
-bool isLentAtStart(Game_Inventory status) {
-    static const Lent lent = allLent(&Game_Equipment::getAutoStatus);
-    return std::ranges::find(lent, status) != lent.end();
-}
-
-bool isLentAtLowHP(Game_Inventory status) {
-    static const Lent lent = allLent(&Game_Equipment::getCritStatus);
-    return std::ranges::find(lent, status) != lent.end();
-}
-
 Stats statsOf(const Game_Hero& hero) {
     return {hero.getMAXHP(), hero.getMAXMP(), hero.getAttack(), hero.getMagic(), hero.getSpeed()};
 }
@@ -233,20 +190,70 @@ Stats bare(int heroID) {
     return stats;
 }
 
-std::pair<DB_StatusEffects::Resists, DB_StatusEffects::Resists> statusResists(int heroID) {
-    static Spans<DB_StatusEffects::Resists> known;
-    auto& found = known.at(static_cast<std::size_t>(heroID));
-    if (!found)
-        found = resistSpan(heroID, &Game_Unit::getStatusResists, &Game_Equipment::getGuardStatus);
-    return *found;
+DB_StatusEffects::Resists statusResists(const Game_Hero& hero) {
+    return guardsOf(hero, &Game_Unit::getStatusResists, &Game_Equipment::getGuardStatus);
 }
 
-std::pair<DB_Element::Resists, DB_Element::Resists> elementResists(int heroID) {
-    static Spans<DB_Element::Resists> known;
-    auto& found = known.at(static_cast<std::size_t>(heroID));
-    if (!found)
-        found = resistSpan(heroID, &Game_Unit::getElementResists, &Game_Equipment::getGuardElement);
-    return *found;
+DB_Element::Resists elementResists(const Game_Hero& hero) {
+    return guardsOf(hero, &Game_Unit::getElementResists, &Game_Equipment::getGuardElement);
+}
+
+std::vector<Game_Inventory> autoStatuses(const Game_Hero& hero) {
+    return lentBy(hero, &Game_Unit::getAutoStatus, &Game_Equipment::getAutoStatus);
+}
+
+std::vector<Game_Inventory> critStatuses(const Game_Hero& hero) {
+    return lentBy(hero, &Game_Unit::getCritStatus, &Game_Equipment::getCritStatus);
+}
+
+std::vector<int> spellsOf(const Game_Hero& hero) {
+    std::vector<int> spells = DB_Hero::getHero(hero.getHeroID()).getSpells();
+    const std::vector<int>& learned = hero.getTalent();
+    for (int tid = 0; tid < std::ssize(learned); ++tid) {
+        const std::vector<Game_Talent> nodes =
+            DB_Talent::getTalents(hero.getHeroID(), tid / DB_Talent::MAX_LEVEL, tid % DB_Talent::MAX_LEVEL, 0);
+        for (int node = 0; node < std::min<int>(learned[tid], std::ssize(nodes)); ++node) {
+            if (nodes[node].type != DB_Talent::T_SPELL)
+                continue;
+            spells.push_back(nodes[node].inc);
+            if (DB_Spells::isBomb(nodes[node].inc))
+                spells.push_back(DB_Spells::TBOMB);
+        }
+    }
+    std::ranges::sort(spells);
+    const auto repeated = std::ranges::unique(spells);
+    spells.erase(repeated.begin(), repeated.end());
+    return spells;
+}
+
+int limitOf(const Game_Hero& hero) {
+    return std::max(DB_Object::getEquip(hero.getEWeapon()).getLimit(), 0);
+}
+
+int armourSlots(const Game_Hero& hero, const std::vector<int>& questsDone) {
+    const auto opens = [](int quest) { return DB_Events::getQuest(quest).unlock == Game_Quest::U_ACCESSORY; };
+    const auto opened = std::ranges::count_if(questsDone, opens);
+    const int first = DB_Hero::getHero(hero.getHeroID()).getArmorFlag();
+    return static_cast<int>(std::min<long>(first + opened, Game_Hero::NUM_ARMOR_SLOTS));
+}
+
+bool isWornTogether(const Game_Hero& hero) {
+    std::vector<int> worn;
+    for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+        if (hero.getEArmor(slot).id != -1)
+            worn.push_back(hero.getEArmor(slot).id);
+    std::ranges::sort(worn);
+    do {
+        bool stays = true;
+        for (std::size_t later = 0; later < worn.size(); ++later) {
+            const std::vector<int> family = DB_Object::getEquip({worn[later], 1}).getFamily();
+            for (std::size_t earlier = 0; earlier < later; ++earlier)
+                stays = stays && std::ranges::find(family, worn[earlier]) == family.end();
+        }
+        if (stays)
+            return true;
+    } while (std::ranges::next_permutation(worn).found);
+    return false;
 }
 
 Stats lowest(int heroID) {

@@ -5,15 +5,15 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 /// How far each number and list of a slot can go in play, from the tables. A slot beyond them is damaged.
 namespace Save_Limits {
 
 /// A name is typed in 8 characters at most; the tables' names are shorter still.
 constexpr std::size_t MOST_NAME_BYTES = 8 * 4;
-/// Enemies drop permanent gains without end, so play itself sets no highest stat. This one is far beyond any that a
-/// hero reaches, and small enough that the battle's formulas cannot overflow.
-constexpr int MOST_STAT = 1'000'000;
+/// A hero's own stats, without what it wears, stop here in play.
+constexpr int MOST_STAT = Game_Hero::MOST_OWN_STAT;
 
 // How many rows a table has, and so how long a list of distinct ids from it can be.
 std::size_t heroes();
@@ -31,11 +31,6 @@ std::size_t fish();
 std::size_t opponents();
 /// A weapon and each armour slot may lend every status.
 std::size_t lentStatuses();
-/// Whether some weapon or armour piece, at a level it can have, casts this status for so long at the start of a battle,
-/// or at low HP. A hero's statuses of either kind come from what it wears and from nothing else.
-bool isLentAtStart(Game_Inventory status);
-bool isLentAtLowHP(Game_Inventory status);
-
 enum Stat { MAXHP, MAXMP, ATTACK, MAGIC, SPEED, NUM_STATS };
 using Stats = std::array<int, NUM_STATS>;
 
@@ -51,9 +46,23 @@ Stats bare(int heroID);
 /// hero with any weapon.
 Stats lowest(int heroID);
 
-/// The lowest and the highest that each of the hero's resistances to an ailment, and each of its guards against an
-/// element, can reach: the table's, with the least and the most that a weapon and three armour pieces add.
-std::pair<DB_StatusEffects::Resists, DB_StatusEffects::Resists> statusResists(int heroID);
-std::pair<DB_Element::Resists, DB_Element::Resists> elementResists(int heroID);
+/// Values that play computes from the rest of a hero, and so a slot has to hold exactly. Equipping adds what a piece
+/// lends and taking it off takes that away, so each is the table's, without what the table has the hero wear, with
+/// what the hero wears now.
+DB_StatusEffects::Resists statusResists(const Game_Hero& hero);
+DB_Element::Resists elementResists(const Game_Hero& hero);
+/// The statuses cast at the start of a battle, or at low HP, sorted.
+std::vector<Game_Inventory> autoStatuses(const Game_Hero& hero);
+std::vector<Game_Inventory> critStatuses(const Game_Hero& hero);
+/// The spells known, sorted: the table's, and those of the talent nodes learned, with throwing for a bomb. The player
+/// only rearranges them.
+std::vector<int> spellsOf(const Game_Hero& hero);
+/// The ultimate level that the weapon sets; none for a weapon that sets none, as taking off the last one set it to 0.
+int limitOf(const Game_Hero& hero);
+/// Each quest that opens an armour slot gives every hero one more, up to the last slot.
+int armourSlots(const Game_Hero& hero, const std::vector<int>& questsDone);
+/// Whether some order of putting the armour on leaves all of it worn: the equipment screen takes off what belongs to
+/// the family of the piece being put on. An upgrade stays within its piece's family.
+bool isWornTogether(const Game_Hero& hero);
 
 } // namespace Save_Limits

@@ -1,6 +1,7 @@
 #include "core/saves/Saved_Game.h"
 
 #include "core/DB_Achievements.h"
+#include "core/DB_Data.h"
 #include "core/DB_Object.h"
 #include "core/Game_System.h"
 #include "core/party/Party_Gifts.h"
@@ -14,6 +15,7 @@
 #include "minigames/pet/DB_Pet.h"
 #include "talents/DB_Talent.h"
 #include "town/DB_Events.h"
+#include "units/DB_Hero.h"
 #include "units/DB_Spells.h"
 #include "units/Game_Equipment.h"
 #include "world/DB_Map.h"
@@ -84,13 +86,55 @@ bool isAhead(const Game_Hero_Data& data, int quest) {
     return true;
 }
 
-/// Sums of a few guards, which may differ from the same sum taken in another order in the last place.
+/// The main quests come one after another from the first, so the one under way comes after all that lie before it on
+/// the line. The upgrade of an old version moves its last quest, or none, straight on to the quest after the ending.
+bool isOnItsLine(const Game_Hero_Data& data, int quest) {
+    std::vector<int> before;
+    int step = DB_Data::STARTING_QUEST;
+    for (std::size_t steps = 0; step != quest && step != DB_Events::NO_QUEST && steps <= Save_Limits::quests();
+         ++steps) {
+        before.push_back(step);
+        step = DB_Events::getQuest(step).nextId;
+    }
+    // A quest that no quest leads to any more is one of an old version's line, which is not known.
+    if (step != quest)
+        return true;
+    const bool isAfterTheEnding = std::ranges::find(before, DB_Events::MQ6_OP1) != before.end();
+    return std::ranges::all_of(before, [&](int done) {
+        return data.isQuestComplete(done) || (isAfterTheEnding && done == DB_Events::MQ6_OP1);
+    });
+}
+
+/// Guards are sums of whole numbers, held exactly; this is room for a sum taken in another order all the same.
 constexpr double ROUNDING = 1e-6;
 
 template <class Resists>
-void checkResists(const Resists& resists, const std::pair<Resists, Resists>& span, std::string_view what) {
+void checkResists(const Resists& resists, const Resists& expected, std::string_view what) {
     for (std::size_t i = 0; i < resists.size(); ++i)
-        Damaged_Save::unless(resists[i] >= span.first[i] - ROUNDING && resists[i] <= span.second[i] + ROUNDING, what);
+        Damaged_Save::unless(std::abs(resists[i] - expected[i]) <= ROUNDING, what);
+}
+
+std::vector<Game_Inventory> sorted(std::vector<Game_Inventory> statuses) {
+    std::ranges::sort(statuses, {}, [](Game_Inventory status) { return std::pair(status.id, status.level); });
+    return statuses;
+}
+
+/// Unlocking a class level gives it its first count and appends it to the order, after those that the table unlocks.
+void checkTalents(const Game_Hero& hero) {
+    checkIds(hero.getTalentSequence(), within(0, DB_Talent::NUM_TALENTS - 1), "a hero's talent order");
+    std::vector<int> unlocked;
+    for (int tid = 0; tid < std::ssize(hero.getTalent()); ++tid) {
+        const auto isProgress = within(DB_Talent::TALENT_LOCKED, DB_Talent::getNumNodes(hero.getHeroID(), tid));
+        Damaged_Save::unless(isProgress(hero.getTalent()[tid]), "a hero's talents");
+        if (hero.getTalent()[tid] != DB_Talent::TALENT_LOCKED)
+            unlocked.push_back(tid);
+    }
+    std::vector<int> order = hero.getTalentSequence();
+    const std::vector<int> first = DB_Hero::getHero(hero.getHeroID()).getTalentSequence();
+    const bool isAfterTheTable = order.size() >= first.size() && std::equal(first.begin(), first.end(), order.begin());
+    Damaged_Save::unless(isAfterTheTable, "a hero's talent order");
+    std::ranges::sort(order);
+    Damaged_Save::unless(order == unlocked, "a hero's talent order");
 }
 
 void checkStats(const Game_Hero& hero) {
@@ -116,7 +160,7 @@ bool isOwnKind(Game_Inventory weapon, const Game_Hero& hero) {
            DB_Object::getWeapon(weapon).getWeaponType() == hero.getWeaponType();
 }
 
-void checkHero(const Game_Hero& hero) {
+void checkHero(const Game_Hero& hero, const Game_Hero_Data& data) {
     Damaged_Save::unless(isWearable(hero.getEWeapon(), DB_Object::tWEAPON), "a hero's weapon");
     Damaged_Save::unless(isOwnKind(hero.getEWeapon(), hero), "a hero's weapon");
     for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
@@ -124,16 +168,25 @@ void checkHero(const Game_Hero& hero) {
     Damaged_Save::unless(within(1, Game_Hero::NUM_ARMOR_SLOTS)(hero.getArmorFlag()), "a hero's armour slots");
     Damaged_Save::unless(within(0, MAX_LIMIT)(hero.getLimit()), "a hero's ultimate");
     checkStats(hero);
-    checkResists(hero.getElementResists(), Save_Limits::elementResists(hero.getHeroID()), "a hero's element guards");
-    checkResists(hero.getStatusResists(), Save_Limits::statusResists(hero.getHeroID()), "a hero's resistances");
     checkIds(hero.getSpells(), DB_Spells::exists, "a hero's spells");
-    checkEach(hero.getAutoStatus(), Save_Limits::isLentAtStart, "a hero's opening statuses");
-    checkEach(hero.getCritStatus(), Save_Limits::isLentAtLowHP, "a hero's low-HP statuses");
-    checkIds(hero.getTalentSequence(), within(0, DB_Talent::NUM_TALENTS - 1), "a hero's talent order");
-    for (int tid = 0; tid < std::ssize(hero.getTalent()); ++tid) {
-        const auto isProgress = within(DB_Talent::TALENT_LOCKED, DB_Talent::getNumNodes(hero.getHeroID(), tid));
-        Damaged_Save::unless(isProgress(hero.getTalent()[tid]), "a hero's talents");
-    }
+    // A guest's stats are shared with any other guest, and all else is its table's.
+    if (Save_Keys::isGuest(hero.getHeroID()))
+        return;
+    // The armour slots only ever open, and one is offered once it is open.
+    Damaged_Save::unless(hero.getArmorFlag() == Save_Limits::armourSlots(hero, data.getQuestArr()),
+                         "a hero's armour slots");
+    for (int slot = hero.getArmorFlag() + 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+        Damaged_Save::unless(hero.getEArmor(slot).id == -1, "a hero's armour slots");
+    Damaged_Save::unless(Save_Limits::isWornTogether(hero), "a hero's armour");
+    Damaged_Save::unless(hero.getLimit() == Save_Limits::limitOf(hero), "a hero's ultimate");
+    checkResists(hero.getElementResists(), Save_Limits::elementResists(hero), "a hero's element guards");
+    checkResists(hero.getStatusResists(), Save_Limits::statusResists(hero), "a hero's resistances");
+    Damaged_Save::unless(sorted(hero.getAutoStatus()) == Save_Limits::autoStatuses(hero), "a hero's opening statuses");
+    Damaged_Save::unless(sorted(hero.getCritStatus()) == Save_Limits::critStatuses(hero), "a hero's low-HP statuses");
+    checkTalents(hero);
+    std::vector<int> spells = hero.getSpells();
+    std::ranges::sort(spells);
+    Damaged_Save::unless(spells == Save_Limits::spellsOf(hero), "a hero's spells");
     checkEach(hero.getTalentUnlock(), within(0, MOST_INT), "a hero's class tokens");
 }
 
@@ -176,7 +229,10 @@ void checkProgress(const Game_Hero_Data& data) {
     Damaged_Save::unless(isAhead(data, data.getSideQuest()), "qSideQuest");
     Damaged_Save::unless(isStage(data.getCSMQStatus()), "csMQStatus");
     Damaged_Save::unless(isStage(data.getCSSQStatus()), "csSQStatus");
+    Damaged_Save::unless(isOnItsLine(data, data.getMainQuest()), "qMainQuest");
+    // The party travels only to open nodes, and wakes only in a town that its quests have opened.
     Damaged_Save::unless(DB_Map::isNode(data.getCurrMap()), "mCurrMap");
+    Damaged_Save::unless(data.getMapNodes().at(static_cast<std::size_t>(data.getCurrMap())), "mCurrMap");
     const std::vector<int>& chests = data.getTreasureData();
     checkEach(chests, DB_Treasure::exists, "treasure");
     checkEach(
@@ -227,8 +283,9 @@ void checkAchievements(const std::vector<int>& counters) {
 void Saved_Game::check() const {
     Damaged_Save::unless(std::ssize(party) <= Game_System::MAX_PARTY, "arrHero");
     checkParty(party, bench);
-    std::ranges::for_each(party, checkHero);
-    std::ranges::for_each(bench, checkHero);
+    for (const std::vector<Game_Hero>* heroes : {&party, &bench})
+        for (const Game_Hero& hero : *heroes)
+            checkHero(hero, data);
     checkBags(data);
     checkProgress(data);
     checkMinigames(data);

@@ -1,18 +1,26 @@
 #include "core/DB_Object.h"
+#include "core/Game_Hero_Data.h"
 #include "core/saves/Save_Limits.h"
 #include "core/saves/Save_Slot.h"
 #include "core/saves/Saved_Game.h"
 #include "support/FreshGame.h"
+#include "talents/Game_Class_Level.h"
+#include "talents/TalentIds.h"
 #include "town/DB_Events.h"
 #include "units/ArmorIds.h"
 #include "units/DB_Armors.h"
+#include "units/DB_Hero.h"
+#include "units/DB_Items.h"
+#include "units/DB_Spells.h"
 #include "units/DB_Weapons.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 using State = Save_Slot::State;
+using namespace DB_Hero;
 constexpr int SLOT = 2;
 constexpr int ID_BOUND = 1000;
 
@@ -24,7 +32,10 @@ int topLevel(int id) {
 /// A slot of a new game, edited as a damaged file might be.
 class SaveReach : public FreshGame {
 protected:
-    SaveReach() { EXPECT_TRUE(Game_System::saveData(SLOT)); }
+    SaveReach() {
+        playOpening();
+        EXPECT_TRUE(Game_System::saveData(SLOT));
+    }
 
     StoreRecord& saved() { return store.entries.at("KZ4Save1").record; }
     StoreList& list(const std::string& key) { return std::get<StoreList>(saved().at(key)); }
@@ -35,6 +46,7 @@ protected:
     static void startOver() {
         DB_Data::initOptions();
         DB_Data::runInit();
+        playOpening();
     }
 
     /// The weapon of the kind with the highest id: the last tier.
@@ -97,7 +109,7 @@ TEST_F(SaveReach, WhatPlayWritesAfterAnAcceptedSlotIsAcceptedToo) {
     const int kind = ember.getWeaponType();
     const int strongest = lastWeaponOf(kind);
     ember.equipWeapon({strongest, topLevel(strongest)});
-    ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+    playUpTo(DB_Events::MQ4_CASTLERETURN2);
     ASSERT_TRUE(Game_System::saveData(SLOT));
     ASSERT_EQ(state(), State::Good);
     int worn = 0;
@@ -106,7 +118,7 @@ TEST_F(SaveReach, WhatPlayWritesAfterAnAcceptedSlotIsAcceptedToo) {
         if (!isWeapon && !DB_Armors::exists(id))
             continue;
         for (int slot = isWeapon ? 0 : 1; slot <= (isWeapon ? 0 : Game_Hero::NUM_ARMOR_SLOTS); ++slot) {
-            ember.wear(slot, {id, topLevel(id)});
+            dress(ember, slot, {id, topLevel(id)});
             ++worn;
         }
         ASSERT_TRUE(Game_System::saveData(SLOT));
@@ -150,4 +162,191 @@ TEST_F(SaveReach, TheOptionsThatOnlyASaveSetsTakeAnyWholeNumber) {
     }
     saved()["_opZoom"] = 1.5;
     EXPECT_EQ(state(), State::Damaged);
+}
+
+TEST_F(SaveReach, WhatFollowsFromTheTableAndThePiecesWornIsHeldExactly) {
+    using namespace DB_Armors;
+    playUpTo(DB_Events::MQ4_CASTLERETURN2);
+    Game_Hero& ember = hero(0);
+    dress(ember, 1, {FIRE1, 3});
+    dress(ember, 2, {SLEEP, 2});
+    dress(ember, 3, {ATKUPA, 1});
+    dress(hero(1), 1, {REGENC, 1});
+    ember.equipWeapon({lastWeaponOf(ember.getWeaponType()), 1});
+    ASSERT_TRUE(Game_System::saveData(SLOT));
+    ASSERT_EQ(state(), State::Good);
+    const StoreRecord sound = saved();
+    const auto add = [this](const std::string& key, std::size_t at, double change) {
+        list(key).at(at) = std::get<double>(list(key).at(at)) + change;
+    };
+    const std::function<void()> edits[] = {
+        // The charm worn without the guard that it lends, as the table gives the guard.
+        [&] { list("HERO1ElementResist")[DB_Element::FIRE] = DB_Hero::getHero(HERO1).getElementResists()[1]; },
+        [&] { add("HERO1ElementResist", DB_Element::FIRE, -1); },
+        [&] { add("HERO1StatusResist", DB_StatusEffects::SLEEP - DB_StatusEffects::START_NERF, 1); },
+        // An opening status listed twice over, or not at all, and a low-HP one dropped.
+        [&] {
+            list("HERO1AutoStatus").insert(list("HERO1AutoStatus").end(), {list("HERO1AutoStatus")[0], 1.});
+        },
+        [&] { list("HERO1AutoStatus").clear(); },
+        [&] { list("HERO2CritStatus").clear(); },
+        // A spell that neither the table nor a talent node learned gives.
+        [&] { list("HERO1Skills").emplace_back(double(DB_Spells::FIREALL2)); },
+        // An ultimate other than the weapon's, and fewer armour slots than the quests done have opened.
+        [&] { list("HERO1Stats")[10] = 1.; },
+        [&] { list("HERO2Stats")[9] = 2.; },
+    };
+    for (std::size_t edit = 0; edit < std::size(edits); ++edit) {
+        saved() = sound;
+        edits[edit]();
+        EXPECT_EQ(state(), State::Damaged) << "edit " << edit;
+    }
+
+    // What play does from there keeps the slot good: every piece taken off again.
+    saved() = sound;
+    startOver();
+    ASSERT_TRUE(Game_System::loadData(SLOT));
+    for (const int place : {0, 1})
+        for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
+            hero(place).equipArmor(slot, {});
+    // The player arranges the spells.
+    hero(0).sortSpells(Game_Hero_Data::SORT_AZ);
+    ASSERT_TRUE(Game_System::saveData(SLOT));
+    EXPECT_EQ(state(), State::Good);
+    EXPECT_EQ(hero(0).getElementResists(), DB_Hero::getHero(HERO1).getElementResists());
+}
+
+TEST_F(SaveReach, AStateThatNoOrderOfPlayReachesIsDamaged) {
+    using namespace DB_Armors;
+    using DB_Events::MQ4_CASTLERETURN2;
+    const struct {
+        const char* what;
+        std::function<void()> play;
+        State state;
+    } cases[] = {
+        {"armour worn in a slot that is still closed",
+         [] {
+             hero(0).equipArmor(2, {HP1, 1});
+         },
+         State::Damaged},
+        {"the same once a quest has opened it",
+         [] {
+             playUpTo(DB_Events::MQ2_TUNNEL);
+             dress(hero(0), 2, {HP1, 1});
+         },
+         State::Good},
+        {"two pieces whose families name each other",
+         [] {
+             playUpTo(MQ4_CASTLERETURN2);
+             hero(0).equipArmor(1, {HP1, 1});
+             hero(0).equipArmor(2, {HP2, 1});
+         },
+         State::Damaged},
+        // The family of the plate does not name the goggles, which it may so join.
+        {"goggles, and then a plate beside them",
+         [] {
+             playUpTo(MQ4_CASTLERETURN2);
+             dress(hero(0), 1, {HPMP1, 1});
+             dress(hero(0), 2, {HP1, 1});
+         },
+         State::Good},
+        {"a main quest ahead of one on its line that is not done", [] { party().setMainQuest(DB_Events::MQ1_THIEF); },
+         State::Damaged},
+        {"more armour slots open than the quests done give", [] { party().addPartyArmor(1); }, State::Damaged},
+        {"one opening status listed many times over",
+         [] {
+             for (int time = 0; time < 5; ++time)
+                 hero(0).addAutoStatus(getArmor(ATKUPA, 1).getAutoStatus());
+         },
+         State::Damaged},
+        {"the party on a node that is not open", [] { party().setCurrMap(DB_Map::CASTLE); }, State::Damaged},
+        {"a class level learned that the order leaves out",
+         [] {
+             std::vector<int> learned = hero(0).getTalent();
+             learned.at(DB_Talent::MAGE1) = 0;
+             hero(0).setTalent(learned);
+         },
+         State::Damaged},
+        {"an order that names a class level still locked",
+         [] {
+             std::vector<int> order = hero(0).getTalentSequence();
+             order.push_back(DB_Talent::HEALER1);
+             hero(0).setTalentSequence(order);
+         },
+         State::Damaged},
+        {"a class level that the grid unlocks", [] { hero(0).talentUnlock(DB_Talent::MAGE, 0); }, State::Good},
+        // The guest beats the boss of the orcs' isle alone, the cutscene after it dismisses the guest, and the world
+        // map saves on arrival: a party whose heroes are all dead.
+        {"every hero dead",
+         [] {
+             playUpTo(DB_Events::MQ1_ORCISLE);
+             for (const int id : {DB_Hero::HERO3, DB_Hero::HERO4})
+                 party().removeParty(id);
+             party().addGuest(DB_Hero::ZOZIZU);
+             hero(0).dmgHP(hero(0).getMAXHP());
+             hero(1).dmgHP(hero(1).getMAXHP());
+             party().removeGuest(DB_Hero::ZOZIZU);
+             ASSERT_TRUE(hero(0).isDead() && hero(1).isDead());
+         },
+         State::Good},
+    };
+    for (const auto& [what, play, expected] : cases) {
+        startOver();
+        play();
+        ASSERT_TRUE(Game_System::autoSave()) << what;
+        store.entries.at("KZ4Save1") = store.entries.at("KZ4SaveAuto");
+        EXPECT_EQ(state(), expected) << what;
+    }
+}
+
+TEST_F(SaveReach, AnUpgradeKeepsItsPieceInTheSameFamilies) {
+    // So the order in which the pieces were put on is all that decides whether they can be worn together.
+    const auto familyOf = [](int id) { return DB_Armors::getArmor(id, 1).getFamily(); };
+    const auto names = [](const std::vector<int>& family, int id) { return std::ranges::count(family, id) == 1; };
+    int upgrades = 0;
+    for (int id = 0; id < ID_BOUND; ++id) {
+        if (!DB_Armors::exists(id) || DB_Armors::getArmor(id, 1).getNext() == -1)
+            continue;
+        const int next = DB_Armors::getArmor(id, 1).getNext();
+        ++upgrades;
+        EXPECT_EQ(familyOf(id), familyOf(next)) << id;
+        for (int other = 0; other < ID_BOUND; ++other) {
+            if (!DB_Armors::exists(other))
+                continue;
+            EXPECT_EQ(names(familyOf(other), id), names(familyOf(other), next)) << other << " and " << id;
+        }
+    }
+    EXPECT_GT(upgrades, 20);
+}
+
+TEST_F(SaveReach, OwnStatsThatPlayRaisesStopAtTheCap) {
+    Game_Hero& ember = hero(0);
+    const Game_Hero::Stats worn = ember.wornStats();
+    constexpr int MOST = Save_Limits::MOST_STAT;
+    ember.initHP(MOST + worn[0]);
+    ember.initMP(MOST + worn[1]);
+    ember.setStats(MOST + worn[2], MOST + worn[3], MOST + worn[4]);
+    ASSERT_TRUE(Game_System::saveData(SLOT));
+    ASSERT_EQ(state(), State::Good);
+
+    // An item that raises every stat, and the whole of the first class level, whose nodes raise them too.
+    ember.addStatItemData(DB_Items::getItem(DB_Items::STATALL));
+    const int first = ember.getTalentSequence().at(0);
+    Game_Class_Level grid(ember, first / DB_Talent::MAX_LEVEL, first % DB_Talent::MAX_LEVEL);
+    while (!grid.isComplete()) {
+        ember.addEXP(grid.optionsAt(grid.learned()).front().cost);
+        ASSERT_TRUE(grid.canLearn());
+        grid.learn();
+    }
+    ASSERT_TRUE(Game_System::saveData(SLOT));
+    EXPECT_EQ(state(), State::Good);
+    Save_Limits::Stats own = Save_Limits::statsOf(ember);
+    std::ranges::transform(own, worn, own.begin(), std::minus<>());
+    EXPECT_EQ(own, (Save_Limits::Stats{MOST, MOST, MOST, MOST, MOST}));
+    EXPECT_EQ(ember.getHP(), ember.getMAXHP());
+
+    // Below the cap, a gain is made whole.
+    ember.setStats(MOST + worn[2] - 10, 0, 0);
+    EXPECT_EQ(ember.gainStats({0, 0, 4, 0, 0})[2], 4);
+    EXPECT_EQ(ember.gainStats({0, 0, 40, 0, 0})[2], 6);
 }

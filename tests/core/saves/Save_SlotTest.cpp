@@ -34,9 +34,11 @@ StoreList numbers(std::initializer_list<double> values) {
 class Saves : public FreshGame {
 protected:
     Saves() {
+        playOpening();
         for (const int id : {1101, 1220, 1340, 1400, 1505, 1682, 201, 527, 2000})
             party().addInventory({id, 2});
         party().addPartyAP(40);
+        playUpTo(MQ2_TOMB);
         party().progressMainQuest(MQ2_TOMB, MQ2_TUNNEL);
         party().setSideQuest(SQ_MATCH3);
         party().getCutscene(DB_Map::CH2_TUNNEL1, CS_INTRO);
@@ -84,6 +86,7 @@ protected:
     static void startOver() {
         DB_Data::initOptions();
         DB_Data::runInit();
+        playOpening();
     }
 
     static bool reload() {
@@ -234,6 +237,8 @@ TEST_F(Saves, OldVersionsAreUpgraded) {
     // The old id stood for the piece that it becomes, and the stats held what it gave.
     hero(0).equipArmor2({527, 1});
     getHeroID(HERO4)->equipArmor1({527, 2});
+    // The last quest of the old story, with all before it done.
+    playUpTo(MQ6_OP1);
     ASSERT_TRUE(Game_System::saveData(SLOT));
     const Game_Hero::SaveStats stats = hero(0).getSaveStats();
     saved()["ver"] = 1.2;
@@ -255,7 +260,8 @@ TEST_F(Saves, OldVersionsAreUpgraded) {
 }
 
 TEST_F(Saves, NewerVersionsKeepAFinishedStory) {
-    saved()["qMainQuest"] = -1.;
+    playUpTo(NO_QUEST);
+    ASSERT_TRUE(Game_System::saveData(SLOT));
     ASSERT_TRUE(reload());
     EXPECT_EQ(party().getMainQuest(), NO_QUEST);
 }
@@ -347,10 +353,9 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("HERO1Stats")[0] = std::string(3'000'000, 'x'); },
                 [&] { list("GUESTStats")[8] = -1e6; },
                 [&] { list("HERO1StatusResist")[0] = 1e6; },
-                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).second[0] + 1; },
-                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).first[0] - 1; },
-                [&] { list("HERO1ElementResist")[1] = Save_Limits::elementResists(HERO1).first[1] - 1; },
-                [&] { list("HERO1ElementResist")[1] = Save_Limits::elementResists(HERO1).second[1] + 1; },
+                // Guards that differ from what the table and the pieces worn make of them, by one either way.
+                [&] { list("HERO1StatusResist")[0] = std::get<double>(list("HERO1StatusResist")[0]) + 1; },
+                [&] { list("HERO1ElementResist")[1] = std::get<double>(list("HERO1ElementResist")[1]) - 1; },
                 [&] { list("HERO1Unlock")[0] = -1.; },
                 // Statuses that nothing worn lends: dead at the start of every battle, or a buff far too long.
                 [&] {
@@ -458,7 +463,7 @@ TEST_F(Saves, AHeroAtTheWorstThatTheTablesAllowIsAcceptedAndOneBelowItIsNot) {
         SCOPED_TRACE("stat " + std::to_string(stat));
         startOver();
         Game_Hero& ember = hero(0);
-        ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+        playUpTo(MQ4_CASTLERETURN2);
         ember.equipWeapon(worstFor(stat, DB_Weapons::exists, DB_Weapons::getWeapon, ember.getWeaponType()));
         for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
             ember.equipArmor(slot, worstFor(stat, DB_Armors::exists, DB_Armors::getArmor));
@@ -493,11 +498,11 @@ Game_Inventory stoutestArmour() {
 
 TEST_F(Saves, AResistanceAtTheMostThatArmourGivesIsAccepted) {
     startOver();
-    hero(0).addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+    playUpTo(MQ4_CASTLERETURN2);
     for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
-        hero(0).equipArmor(slot, stoutestArmour());
+        dress(hero(0), slot, stoutestArmour());
     ASSERT_TRUE(Game_System::saveData(SLOT));
-    EXPECT_EQ(hero(0).getStatusResists()[0], Save_Limits::statusResists(HERO1).second[0]);
+    EXPECT_GT(hero(0).getStatusResists()[0], DB_Hero::getHero(HERO1).getStatusResists()[0]);
     EXPECT_EQ(Save_Slot(SLOT).getState(), State::Good);
 }
 
@@ -521,12 +526,12 @@ TEST_F(Saves, EveryStatusThatAPieceLendsIsAccepted) {
                DB_Weapons::getWeapon(piece.id, 1).getWeaponType() != hero(place).getWeaponType())
             ++place;
         Game_Hero& ember = hero(place);
-        ember.addArmorFlag(Game_Hero::NUM_ARMOR_SLOTS - 1);
+        playUpTo(MQ4_CASTLERETURN2);
         if (DB_Weapons::exists(piece.id))
             ember.equipWeapon(piece);
         else
             for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
-                ember.equipArmor(slot, piece);
+                dress(ember, slot, piece);
         ASSERT_FALSE(ember.getAutoStatus().empty() && ember.getCritStatus().empty());
         ASSERT_TRUE(Game_System::saveData(SLOT));
         EXPECT_EQ(Save_Slot(SLOT).getState(), State::Good);
@@ -577,8 +582,6 @@ TEST_F(Saves, AnOddSlotIsStillGood) {
                 // A clock set back leaves fewer than none.
                 [&] { saved()["itemCollect"] = -4.; },
                 [&] { saved()["itemCollectDate"] = StoreValue(); },
-                [&] { list("HERO1ElementResist")[1] = -50.; },
-                [&] { list("HERO1StatusResist")[0] = Save_Limits::statusResists(HERO1).second[0]; },
                 [&] { list("HERO1Stats")[0] = ""; },
                 [&] { list("HERO1Stats")[0] = "Дракон 竜"; },
                 [&] { saved()["somethingNew"] = true; },

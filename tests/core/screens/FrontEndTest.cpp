@@ -6,7 +6,7 @@
 #include "core/screens/cSupport.h"
 #include "support/MemoryStore.h"
 #include "support/OnScreen.h"
-#include "town/DB_Events.h"
+#include "support/PlayedStory.h"
 #include "ui/Screens.h"
 #include "ui/mcAutoSave.h"
 #include "units/DB_Element.h"
@@ -31,6 +31,9 @@ private:
 
 TEST_F(FrontEnd, TheTitleLeadsToTheMapOfANewOrASavedGame) {
     constexpr int SAVED_NODE = DB_Data::STARTING_MAP + 1;
+    // A node that the story has opened.
+    playOpening();
+    party().openMapNode(SAVED_NODE);
     party().setCurrMap(SAVED_NODE);
     ASSERT_TRUE(Game_System::saveData(2));
 
@@ -108,7 +111,7 @@ private:
 };
 
 TEST_F(FrontEnd, ASaveThatWouldNotLoadReplacesNoSlot) {
-    party().setMainQuest(DB_Events::NO_QUEST);
+    playOpening();
     ASSERT_TRUE(Game_System::saveData(2) && Game_System::autoSave());
     const std::string folder = rig.settings().saves;
     const std::string hand = folder + "/KZ4Save1.json";

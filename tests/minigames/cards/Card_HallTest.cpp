@@ -50,6 +50,7 @@ TEST_F(CardHall, PaysForTheFirstWinAgainstAKingOrAMaster) {
 TEST_F(CardHall, AWinAgainstAnyoneSurvivesSavingAndLoading) {
     for (const int opponent : DB_Card_Opponent::allOpponents())
         Card_Hall::bookWin(D6, opponent);
+    playOpening();
     ASSERT_TRUE(Game_System::saveData(2));
     DB_Data::runInit();
     ASSERT_TRUE(Game_System::loadData(2));

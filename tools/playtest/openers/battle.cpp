@@ -5,10 +5,17 @@
 #include "enemies/DB_Troops.h"
 #include "playtest/Rig.h"
 #include "units/DB_Spells.h"
+#include "units/DB_Weapons.h"
 #include "world/DB_Dungeon.h"
 #include "world/DB_Room.h"
 
+#include <optional>
+
 namespace {
+
+constexpr int LAST_ULTIMATE = 3;
+/// Every weapon id lies below this.
+constexpr int ID_BOUND = 1000;
 
 void fight(int dungeon, int floor, std::vector<Game_Troop> troops) {
     if (troops.empty() || troops.size() > 6)
@@ -34,13 +41,26 @@ const Opener battleIn("battle-in DUNGEON FLOOR TIER", [](Rig&, const Arguments& 
     fight(args.number(0), args.number(1), DB_Troops::getTroops(args.number(0), args.number(1), args.number(2)));
 });
 
-/// Gives every hero the same stats, the ultimates, and any spells that are named.
+/// A weapon of the hero's kind that grants the last ultimate, as the last tier does.
+std::optional<Game_Inventory> lastUltimateOf(int kind) {
+    for (int id = 0; id < ID_BOUND; ++id)
+        if (DB_Weapons::exists(id) && DB_Weapons::getWeapon(id, 1).getWeaponType() == kind &&
+            DB_Weapons::getWeapon(id, 1).getLimit() == LAST_ULTIMATE)
+            return Game_Inventory{id, 1};
+    return std::nullopt;
+}
+
+/// Gives every hero the same stats, the ultimates, and any spells that are named. A hero gets its ultimates from a
+/// weapon that grants them, which it wears on top of those stats; a guest, which wears what it has, gets them as such.
 const Opener fighters("fighters HP POWER SPEED [SPELL...]", [](Rig&, const Arguments& args) {
     for (const auto& hero : Game_System::Hero) {
         hero->initHP(args.number(0));
         hero->initMP(args.number(0));
         hero->setStats(args.number(1), args.number(1), args.number(2));
-        hero->setLimit(3);
+        if (const auto weapon = lastUltimateOf(hero->getWeaponType()); weapon && !hero->isGuest())
+            hero->equipWeapon(*weapon);
+        else
+            hero->setLimit(LAST_ULTIMATE);
         for (const int spell : args.rest(3).numbers())
             hero->learnSpell(spell);
     }

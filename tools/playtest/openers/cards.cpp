@@ -6,6 +6,7 @@
 #include "minigames/cards/screens/Scene_Card.h"
 #include "minigames/cards/screens/Window_Card_Battle.h"
 #include "playtest/Rig.h"
+#include "playtest/openers/StoryLine.h"
 #include "town/DB_Events.h"
 #include "town/QuestIds.h"
 
@@ -42,10 +43,8 @@ const Opener hall("cards [CARD...]", [](Rig&, const Arguments& args) { enterHall
 /// Every rank listed and open, from the next visit on.
 const Opener ranks("cards-ranks", [](Rig&, const Arguments&) {
     using namespace DB_Events;
-    for (const int quest : {MQ1_PLAINS, MQ2_TOMB, MQ3_NECRO, MQ4_TOWER, MQ5_ABYSS1})
-        party().completeQuest(quest);
-    // The story has come past them, as it would have in play, so that the game still saves.
-    party().setMainQuest(getQuest(MQ5_ABYSS1).nextId);
+    // The story has come past the quests that open the ranks.
+    playStoryUpTo(getQuest(MQ5_ABYSS1).nextId);
     party().setCardStatus(std::vector<int>(DB_Card::D6, DB_Card::NUM_WIN));
 });
 

@@ -1,16 +1,20 @@
 #include "core/DB_Data.h"
+#include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "core/saves/Save_Slot.h"
 #include "core/screens/Scene_Title.h"
 #include "playtest/Rig.h"
+#include "town/DB_Events.h"
 #include "ui/Screens.h"
 #include "ui/Window_Rename.h"
 #include "ui/mcAutoSave.h"
 
 namespace {
 
+/// As the world map leaves a new game once its opening has played: the first quest is under way, its node open.
 const Opener newGame("newgame", [](Rig&, const Arguments&) {
     DB_Data::runInit();
+    party().progressMainQuest(DB_Events::MQ1_INTRO, DB_Events::MQ1_FOREST1);
     Game_System::sceneChange(*make<Node>());
 });
 

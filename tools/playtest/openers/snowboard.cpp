@@ -2,6 +2,7 @@
 #include "core/Game_System.h"
 #include "minigames/snowboard/screens/Scene_Ski.h"
 #include "playtest/Rig.h"
+#include "playtest/openers/StoryLine.h"
 #include "ui/Screens.h"
 
 namespace {
@@ -70,7 +71,7 @@ void ride(Rig& rig, int frames) {
 /// With "story", the main quest stands at the step that asks for a run.
 const Opener course("snowboard [story]", [](Rig&, const Arguments& args) {
     if (!args.empty())
-        party().setMainQuest(DB_Events::MQ5_SKI);
+        playStoryUpTo(DB_Events::MQ5_SKI);
     party().setCurrMap(DB_Map::SKI);
     Game_System::sceneChange(*Screens::get().snowboard());
 });

@@ -1,6 +1,7 @@
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "playtest/Explorer.h"
+#include "playtest/openers/StoryLine.h"
 #include "runtime/display/Shape.h"
 #include "town/DB_Events.h"
 #include "units/Game_Hero.h"
@@ -82,11 +83,8 @@ void openDungeon(int node, int floor) {
 const Opener worldMap("map NODE", [](Rig&, const Arguments& args) { openMap(args.number(0)); });
 
 const Opener postGame("post-game", [](Rig&, const Arguments&) {
-    skipIntro();
     openAllNodes();
-    party().completeQuest(DB_Events::MQ6_OP1);
-    // The story goes on from there, as in play, so that the game still saves.
-    party().setMainQuest(DB_Events::getQuest(DB_Events::MQ6_OP1).nextId);
+    playStoryUpTo(DB_Events::getQuest(DB_Events::MQ6_OP1).nextId);
 });
 
 const Opener dungeon("dungeon NODE [FLOOR]",

@@ -2,6 +2,7 @@
 
 #include "minigames/cards/screens/Window_Card_Battle.h"
 #include "support/OnScreen.h"
+#include "support/PlayedStory.h"
 #include "support/ScriptedRandom.h"
 #include "town/QuestIds.h"
 #include "units/ItemIds.h"
@@ -30,6 +31,7 @@ protected:
 };
 
 TEST_F(CardTable, AKingIsLuredAndBeatenAndOnePrizeIsKeptThroughASave) {
+    playOpening();
     rig.open("cards-ranks");
     const std::vector<int> deck = {CARD_ZOZIZU, CARD_LINA, CARD_D, CARD_D, CARD_MUMMY1};
     enter(deck);
