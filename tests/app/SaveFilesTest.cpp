@@ -102,6 +102,7 @@ TEST_F(SaveFiles, ASlotOfAMillionHeroesIsRefusedInLittleMemory) {
     };
     // A million heroes, beyond the size that a slot may have, is not even read: reading it whole would take more than
     // the file itself. As many as fit within the size are read, and a hero built for each would take far more.
+    playOpening();
     for (const auto [bytes, kilobytes] : {Case{2'000'000, 2'000'000 / 1024}, Case{FileStore::MAX_BYTES, 50 * 1024}}) {
         SCOPED_TRACE(bytes);
         const TemporaryFolder folder;

@@ -293,9 +293,9 @@ TEST_F(SaveReach, AStateThatNoOrderOfPlayReachesIsDamaged) {
     for (const auto& [what, play, expected] : cases) {
         startOver();
         play();
-        ASSERT_TRUE(Game_System::autoSave()) << what;
-        store.entries.at("KZ4Save1") = store.entries.at("KZ4SaveAuto");
-        EXPECT_EQ(state(), expected) << what;
+        // A state that would not load again is not written at all.
+        EXPECT_EQ(asSaved(), expected) << what;
+        EXPECT_EQ(Game_System::autoSave(), expected == State::Good) << what;
     }
 }
 
