@@ -1,6 +1,7 @@
 #include "playtest/Footing.h"
 
 #include "core/Game_System.h"
+#include "playtest/RoomCell.h"
 #include "runtime/display/DrawList.h"
 #include "world/DB_Room.h"
 #include "world/Game_DCell.h"
@@ -21,16 +22,6 @@ constexpr Rgb WHITE = 0xffffff;
 constexpr int LAST_ID = 19;
 /// The letters of `open room`: east, north, west, south.
 constexpr std::string_view EXITS[] = {"", "ENWS", "NS", "EW"};
-
-Game_DCell cellWith(std::string_view exits, int id) {
-    constexpr std::string_view letters = "ENWS";
-    Game_DCell cell(0, 0);
-    cell.setID(id);
-    for (int dir = 0; dir < Game_DCell::NUM_DIRECTIONS; ++dir)
-        if (exits.find(letters[dir]) != std::string_view::npos)
-            cell.openGateOn(dir);
-    return cell;
-}
 
 bool overlaps(const Game_DUnit& wall, int x, int y, int size) {
     return x < wall.getSRight() && x + size > wall.getSLeft() && y < wall.getSBottom() && y + size > wall.getSTop();

@@ -1,6 +1,7 @@
 #include "core/Game_Hero_Data.h"
 #include "core/Game_System.h"
 #include "playtest/Explorer.h"
+#include "playtest/RoomCell.h"
 #include "playtest/openers/StoryLine.h"
 #include "runtime/display/Shape.h"
 #include "town/DB_Events.h"
@@ -17,17 +18,6 @@
 #include <cmath>
 
 namespace {
-
-/// `exits` holds some of the letters E, N, W and S.
-Game_DCell cellWith(std::string_view exits, int id) {
-    constexpr std::string_view letters = "ENWS";
-    Game_DCell cell(0, 0);
-    cell.setID(id);
-    for (int dir = 0; dir < Game_DCell::NUM_DIRECTIONS; ++dir)
-        if (exits.find(letters[dir]) != std::string_view::npos)
-            cell.openGateOn(dir);
-    return cell;
-}
 
 /// A bare room, to judge its art by: "room 1 NE 2 chest boxes". ID, up to 999, picks its shape, and 0 is plain.
 const Opener room("room TILE EXITS [ID] [start|end] [chest] [boxes]", [](Rig&, const Arguments& args) {
