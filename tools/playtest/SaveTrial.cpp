@@ -126,6 +126,28 @@ void redress() {
 
 } // namespace
 
+/// The rig's store, which counts each save that the game refuses to write: play from a save that loads must never
+/// come to one that would not.
+class SaveTrial::Watched : public Store {
+public:
+    explicit Watched(SaveTrial& trial) : myTrial(trial), myStore(Store::get()) {}
+
+    Entry read(const std::string& name) const override { return myStore.read(name); }
+    bool write(const std::string& name, const StoreRecord& record, const Check& check) override {
+        if (myStore.write(name, record, check))
+            return true;
+        ++myTrial.myCounts.refused;
+        const std::optional<std::string> why = check ? check({State::Good, record}) : std::nullopt;
+        myTrial.myFaults.push_back("the game would not save " + name + ": " + why.value_or("the write failed"));
+        return false;
+    }
+
+private:
+    SaveTrial& myTrial;
+    Store& myStore;
+    Injected<Store> myInjection{*this};
+};
+
 bool SaveTrial::loads(const StoreRecord& record) {
     try {
         Saved_Game game = Saved_Game::read(record);
@@ -190,6 +212,7 @@ void SaveTrial::run(const StoreRecord& save, bool inBattle) {
     for (int slot = Save_Slot::AUTOSAVE; slot <= Save_Slot::NUM_SLOTS; ++slot)
         if (!Store::get().write(Save_Slot::entryName(slot), slot == Save_Slot::AUTOSAVE ? save : StoreRecord{}))
             throw PlaytestFailure("a slot could not be written");
+    const Watched watched(*this);
     try {
         myRig.restart();
         Monkey monkey(myRig);

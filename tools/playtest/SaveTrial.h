@@ -17,6 +17,7 @@ public:
         long failures = 0; ///< runs that ended at a dead end or a fault
         long written = 0;  ///< slots that play wrote
         long damaged = 0;  ///< of those, slots that do not load
+        long refused = 0;  ///< saves that the game would not write, for they would not load
     };
 
     SaveTrial(Rig& rig, long frames) : myRig(rig), myFrames(frames) {}
@@ -32,6 +33,8 @@ public:
     const std::vector<std::string>& faults() const { return myFaults; }
 
 private:
+    class Watched;
+
     void run(const StoreRecord& save, bool inBattle);
     void saveThroughTheWindow();
     void checkSlots();

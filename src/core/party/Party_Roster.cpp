@@ -27,10 +27,16 @@ Party everyone() {
     return all;
 }
 
+/// The party has room for four. The story never brings in a fifth, but a save edited by hand could set it up to.
+bool hasRoom() {
+    return std::ssize(Game_System::Hero) < Game_System::MAX_PARTY;
+}
+
 } // namespace
 
 void Party_Roster::addParty(int heroID) {
-    transfer(heroID, Game_System::Hero_Inactive, Game_System::Hero);
+    if (hasRoom())
+        transfer(heroID, Game_System::Hero_Inactive, Game_System::Hero);
 }
 
 void Party_Roster::removeParty(int heroID) {
@@ -47,7 +53,7 @@ bool Party_Roster::inPartyAndAlive(int heroID) {
 }
 
 void Party_Roster::addGuest(int heroID) {
-    if (!inParty(heroID))
+    if (!inParty(heroID) && hasRoom())
         Game_System::Hero.push_back(std::make_shared<Game_Hero>(DB_Hero::getHero(heroID)));
 }
 

@@ -3,7 +3,7 @@
 /// Who is in the party, and what all heroes gain together. The heroes themselves live in Game_System.
 class Party_Roster {
 public:
-    /// From the bench to the end of the party.
+    /// From the bench to the end of the party, when it has room. The same room bounds a guest.
     static void addParty(int heroID);
     /// From the party to the end of the bench.
     static void removeParty(int heroID);

@@ -190,15 +190,21 @@ void checkHero(const Game_Hero& hero, const Game_Hero_Data& data) {
     checkEach(hero.getTalentUnlock(), within(0, MOST_INT), "a hero's class tokens");
 }
 
+/// The four heroes are with the game from its start, in the party or on the bench, and the dragon, whom no scene
+/// benches, leads the party. Guests join the party itself and leave the game when they go.
 void checkParty(const std::vector<Game_Hero>& party, const std::vector<Game_Hero>& bench) {
     std::vector<int> ids;
     ids.reserve(party.size() + bench.size());
     for (const Game_Hero& hero : party)
         ids.push_back(hero.getHeroID());
-    Damaged_Save::unless(!ids.empty() && isDistinct(ids), "arrHero");
-    for (const Game_Hero& hero : bench)
+    Damaged_Save::unless(!ids.empty() && ids.front() == DB_Hero::HERO1 && isDistinct(ids), "arrHero");
+    for (const Game_Hero& hero : bench) {
+        Damaged_Save::unless(!hero.isGuest(), "arrHeroIn");
         ids.push_back(hero.getHeroID());
+    }
     Damaged_Save::unless(isDistinct(ids), "arrHeroIn");
+    for (const int hero : {DB_Hero::HERO1, DB_Hero::HERO2, DB_Hero::HERO3, DB_Hero::HERO4})
+        Damaged_Save::unless(std::ranges::count(ids, hero) == 1, "arrHeroIn");
 }
 
 void checkBags(const Game_Hero_Data& data) {

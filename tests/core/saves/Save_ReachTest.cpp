@@ -1,5 +1,8 @@
+#include "core/DB_Data.h"
 #include "core/DB_Object.h"
 #include "core/Game_Hero_Data.h"
+#include "core/Game_System.h"
+#include "core/party/Party_Roster.h"
 #include "core/saves/Save_Limits.h"
 #include "core/saves/Save_Slot.h"
 #include "core/saves/Saved_Game.h"
@@ -275,6 +278,20 @@ TEST_F(SaveReach, AStateThatNoOrderOfPlayReachesIsDamaged) {
          },
          State::Damaged},
         {"a class level that the grid unlocks", [] { hero(0).talentUnlock(DB_Talent::MAGE, 0); }, State::Good},
+        {"the dragon behind another hero",
+         [] {
+             Party_Roster::removeParty(HERO1);
+             Party_Roster::addParty(HERO1);
+         },
+         State::Damaged},
+        {"a hero in neither the party nor the bench", [] { Party_Roster::removeGuest(HERO3); }, State::Damaged},
+        {"a guest on the bench",
+         [] {
+             Party_Roster::removeParty(HERO4);
+             Party_Roster::addGuest(ZOZIZU);
+             Party_Roster::removeParty(ZOZIZU);
+         },
+         State::Damaged},
         // The guest beats the boss of the orcs' isle alone, the cutscene after it dismisses the guest, and the world
         // map saves on arrival: a party whose heroes are all dead.
         {"every hero dead",
@@ -297,6 +314,57 @@ TEST_F(SaveReach, AStateThatNoOrderOfPlayReachesIsDamaged) {
         EXPECT_EQ(asSaved(), expected) << what;
         EXPECT_EQ(Game_System::autoSave(), expected == State::Good) << what;
     }
+}
+
+TEST_F(SaveReach, WhatTheScenesDoToAPartyThatLoadsLeavesOneThatLoads) {
+    // Every party that the check takes, as the game's own changes build it: the opening leaves the dragon alone, and
+    // then up to three others join in turn, heroes from the bench and guests anew.
+    const std::vector<int> heroes = {HERO2, HERO3, HERO4};
+    const std::vector<int> guests = {ZOZIZU, DEZEDA, ZOZIZU2};
+    const auto join = [&heroes](int id) {
+        std::ranges::count(heroes, id) ? Party_Roster::addParty(id) : Party_Roster::addGuest(id);
+    };
+    std::vector<std::vector<int>> parties = {{}};
+    for (std::size_t at = 0; at < parties.size(); ++at)
+        for (const auto& some : {heroes, guests})
+            for (const int id : some)
+                if (parties[at].size() < Game_System::MAX_PARTY - 1 && !std::ranges::count(parties[at], id)) {
+                    parties.push_back(parties[at]);
+                    parties.back().push_back(id);
+                }
+    // What the scenes do: the heroes join and leave (the dragon never leaves), and guests come and go.
+    const struct {
+        void (*change)(int);
+        const std::vector<int>& ids;
+    } changes[] = {{Party_Roster::addParty, heroes},
+                   {Party_Roster::removeParty, heroes},
+                   {Party_Roster::addGuest, guests},
+                   {Party_Roster::removeGuest, guests}};
+    int tried = 0;
+    for (const std::vector<int>& joined : parties) {
+        startOver();
+        DB_Data::startingParty();
+        std::ranges::for_each(joined, join);
+        ASSERT_EQ(std::ssize(Game_System::Hero), std::ssize(joined) + 1);
+        ASSERT_EQ(asSaved(), State::Good);
+        const Saved_Game before = Saved_Game::capture();
+        for (const auto& [change, ids] : changes)
+            for (const int id : ids) {
+                before.restore();
+                // A party of four has no room for a fifth, whoever would come.
+                change(id);
+                EXPECT_EQ(asSaved(), State::Good) << ::testing::PrintToString(joined) << " then " << id;
+                ++tried;
+            }
+    }
+    EXPECT_EQ(tried, (1 + 6 + 6 * 5 + 6 * 5 * 4) * 12);
+
+    // As the save that shows it was made: the dragon gone, so that benching the last other hero left none.
+    startOver();
+    DB_Data::startingParty();
+    Party_Roster::addParty(HERO2);
+    Party_Roster::removeGuest(HERO1);
+    EXPECT_EQ(asSaved(), State::Damaged);
 }
 
 TEST_F(SaveReach, AnUpgradeKeepsItsPieceInTheSameFamilies) {

@@ -59,9 +59,10 @@ const Verb verb("save-trial KEPT [--copies N] [--frames N] [--part K/N]", [](Rig
             trial.playFrom(*damaged);
     }
     const SaveTrial::Counts& counts = trial.counts();
-    std::printf(
-        "copies made\t%ld\naccepted\t%ld\nruns\t%ld\nfailed runs\t%ld\nslots written\t%ld\ndamaged slots\t%ld\n",
-        counts.made, counts.accepted, counts.runs, counts.failures, counts.written, counts.damaged);
+    std::printf("copies made\t%ld\naccepted\t%ld\nruns\t%ld\nfailed runs\t%ld\nslots written\t%ld\ndamaged slots\t%ld\n"
+                "refused saves\t%ld\n",
+                counts.made, counts.accepted, counts.runs, counts.failures, counts.written, counts.damaged,
+                counts.refused);
     for (const std::string& fault : trial.faults())
         std::printf("fault\t%s\n", fault.c_str());
     if (!trial.faults().empty())
