@@ -4,6 +4,7 @@
 #include "core/DB_Data.h"
 #include "core/DB_Object.h"
 #include "core/Game_System.h"
+#include "core/Id_List.h"
 #include "core/party/Party_Gifts.h"
 #include "core/saves/Damaged_Save.h"
 #include "core/saves/Save_Keys.h"
@@ -25,6 +26,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -75,6 +78,12 @@ bool isQuestOrNone(int id) {
     return id == DB_Events::NO_QUEST || DB_Events::isQuest(id);
 }
 
+/// A main quest comes only after the main quest before it, and a side quest only from a job board, which posts none of
+/// the story's.
+bool isOfLine(int id, std::span<const Game_Quest> line) {
+    return id == DB_Events::NO_QUEST || findRow(line, id) != nullptr;
+}
+
 /// Whether none of the quests that lie ahead, from this one on along the line of next quests, is done yet: they are
 /// each done once, when their turn comes.
 bool isAhead(const Game_Hero_Data& data, int quest) {
@@ -86,9 +95,9 @@ bool isAhead(const Game_Hero_Data& data, int quest) {
     return true;
 }
 
-/// The main quests come one after another from the first, so the one under way comes after all that lie before it on
-/// the line. The upgrade of an old version moves its last quest, or none, straight on to the quest after the ending.
-bool isOnItsLine(const Game_Hero_Data& data, int quest) {
+/// The quests of the line that come before this one, from the first; none when the line does not pass through it. The
+/// line passes through none last.
+std::optional<std::vector<int>> lineBefore(int quest) {
     std::vector<int> before;
     int step = DB_Data::STARTING_QUEST;
     for (std::size_t steps = 0; step != quest && step != DB_Events::NO_QUEST && steps <= Save_Limits::quests();
@@ -96,9 +105,24 @@ bool isOnItsLine(const Game_Hero_Data& data, int quest) {
         before.push_back(step);
         step = DB_Events::getQuest(step).nextId;
     }
-    // A quest that no quest leads to any more is one of an old version's line, which is not known.
     if (step != quest)
-        return true;
+        return std::nullopt;
+    return before;
+}
+
+/// The main quests come one after another from the first, so the one under way comes after all that lie before it on
+/// the line. The upgrade of an old version moves its last quest, or none, straight on to the quest after the ending.
+bool isOnItsLine(const Game_Hero_Data& data, int quest) {
+    std::optional<std::vector<int>> line = lineBefore(quest);
+    // A quest that no quest leads to any more is one of an old version's line, which is not known; but once it is done
+    // the quest it leads to is under way, so what lies before that one has to be done already.
+    for (std::size_t steps = 0; !line && steps <= Save_Limits::quests(); ++steps) {
+        quest = DB_Events::getQuest(quest).nextId;
+        line = lineBefore(quest);
+    }
+    if (!line)
+        return false;
+    const std::vector<int>& before = *line;
     const bool isAfterTheEnding = std::ranges::find(before, DB_Events::MQ6_OP1) != before.end();
     return std::ranges::all_of(before, [&](int done) {
         return data.isQuestComplete(done) || (isAfterTheEnding && done == DB_Events::MQ6_OP1);
@@ -229,8 +253,8 @@ void checkProgress(const Game_Hero_Data& data) {
     // A quest is done once: the job board offers only those not done, and every quest that is done leads on to
     // another.
     checkIds(data.getQuestArr(), isQuestOrNone, "qQuest");
-    Damaged_Save::unless(isQuestOrNone(data.getMainQuest()), "qMainQuest");
-    Damaged_Save::unless(isQuestOrNone(data.getSideQuest()), "qSideQuest");
+    Damaged_Save::unless(isOfLine(data.getMainQuest(), DB_Events::mainQuests()), "qMainQuest");
+    Damaged_Save::unless(isOfLine(data.getSideQuest(), DB_Events::sideQuests()), "qSideQuest");
     Damaged_Save::unless(isAhead(data, data.getMainQuest()), "qMainQuest");
     Damaged_Save::unless(isAhead(data, data.getSideQuest()), "qSideQuest");
     Damaged_Save::unless(isStage(data.getCSMQStatus()), "csMQStatus");

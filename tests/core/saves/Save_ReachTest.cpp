@@ -10,15 +10,18 @@
 #include "talents/Game_Class_Level.h"
 #include "talents/TalentIds.h"
 #include "town/DB_Events.h"
+#include "town/DB_Job.h"
 #include "units/ArmorIds.h"
 #include "units/DB_Armors.h"
 #include "units/DB_Hero.h"
 #include "units/DB_Items.h"
 #include "units/DB_Spells.h"
 #include "units/DB_Weapons.h"
+#include "world/DB_Map.h"
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -417,4 +420,53 @@ TEST_F(SaveReach, OwnStatsThatPlayRaisesStopAtTheCap) {
     ember.setStats(MOST + worn[2] - 10, 0, 0);
     EXPECT_EQ(ember.gainStats({0, 0, 4, 0, 0})[2], 4);
     EXPECT_EQ(ember.gainStats({0, 0, 40, 0, 0})[2], 6);
+}
+
+TEST_F(SaveReach, AQuestOnTheWrongLineOrOneThatLeadsBackIntoItUndoneIsDamaged) {
+    using namespace DB_Events;
+    // The main quests lead only to main quests, and a job board posts, and a job leads to, only the others.
+    const auto isIn = [](std::span<const Game_Quest> line, int id) {
+        return id == NO_QUEST || std::ranges::count(line, id, &Game_Quest::id) == 1;
+    };
+    for (const Game_Quest& quest : mainQuests())
+        EXPECT_TRUE(isIn(mainQuests(), quest.nextId) && !isIn(sideQuests(), quest.id)) << quest.id;
+    for (const Game_Quest& quest : sideQuests())
+        EXPECT_TRUE(isIn(sideQuests(), quest.nextId)) << quest.id;
+    party().addInventory({DB_Items::SP_G3, 1});
+    for (int node = 0; node < DB_Map::NUM_NODES; ++node)
+        for (const int job : DB_Job::getJob(node))
+            EXPECT_TRUE(isIn(sideQuests(), job)) << job;
+
+    // A state that a slot could hold, and the step of play that ends the quest in question: the save after it would
+    // not load, so neither may the slot.
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        std::function<void()> play;
+    } cases[] = {
+        {"the main quest taken as the side quest too", [] { party().setSideQuest(party().getMainQuest()); },
+         [] { party().progressMainQuest(MQ1_FOREST1, MQ1_THIEF); }},
+        {"a quest of the story ahead taken as the side quest", [] { party().setSideQuest(MQ1_THIEF); },
+         [] { party().progressSideQuest(MQ1_THIEF, MQ1_SMALLTOWN); }},
+        {"a job taken as the main quest", [] { party().setMainQuest(SQ_SMALLTOWN1); },
+         [] { party().progressMainQuest(SQ_SMALLTOWN1, NO_QUEST); }},
+        {"an old quest that leads back into the story ahead of what is done",
+         [] { party().setMainQuest(MQ2_DESERTRETURN2); },
+         [] { party().progressMainQuest(MQ2_DESERTRETURN2, MQ2_TUNNEL); }},
+    };
+    for (const auto& [what, set, play] : cases) {
+        startOver();
+        set();
+        EXPECT_EQ(asSaved(), State::Damaged) << what;
+        play();
+        EXPECT_EQ(asSaved(), State::Damaged) << what;
+    }
+
+    // The old quest once all that comes before the one it leads to is done, and what ending it leaves.
+    startOver();
+    playUpTo(MQ2_TUNNEL);
+    party().setMainQuest(MQ2_DESERTRETURN2);
+    EXPECT_EQ(asSaved(), State::Good);
+    party().progressMainQuest(MQ2_DESERTRETURN2, MQ2_TUNNEL);
+    EXPECT_EQ(asSaved(), State::Good);
 }
