@@ -142,7 +142,7 @@ done
 # A lock that never comes free is given up on, at the time set, with a line that names its holder.
 hold "$scratch/dpkg/lock"
 status=$(run env ORVANTA_APT_WAIT=1 "${as_user[@]}" tools/install-packages play)
-[ "$status" -eq 1 ] && [ "$(tail -n 1 "$scratch/said")" = "Another package manager is still at work after 1 seconds \
+[ "$status" -eq 1 ] && [ "$(tail -n 1 "$scratch/said")" = "Another package manager is still at work after a second \
 of waiting (process $holder, flock), and holds apt's lock: once it is done, try again." ] ||
     fail "with a lock that is never let go: status $status: $(cat "$scratch/said")"
 touch "$scratch/go"
