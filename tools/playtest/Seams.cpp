@@ -14,9 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
-#include <set>
 
 namespace {
 
@@ -43,19 +40,21 @@ constexpr double RARE_COLOUR = 0.002;
 constexpr int DECORATION_CONTRAST = 48;
 /// Colours this near are the same ground.
 constexpr int SAME_GROUND = 24;
+/// Fewer pixels than this are a speck, not a decoration.
 constexpr int LEAST_DECORATION = 40;
 /// A decoration is under a wall when this many of its pixels lie inside the wall's box and as many outside.
 constexpr int LEAST_SHOWN = 8;
 
-/// The walls of sheets drawn as rock, ice or trees, which end unevenly where they meet the floor; the others are
-/// built, and may end in a straight line.
+/// The walls of the sheets drawn as rock, ice or trees, which are to end unevenly where they meet the floor; the others
+/// are built, and may end in a straight line.
 constexpr std::string_view NATURAL[] = {"mcCave",       "mcBeach", "mcDesert", "mcBarrens", "mcMntn1",
                                         "mcIcecave",    "mcMine",  "mcSnow",   "mcForest",  "mcDeadForest",
                                         "mcHighForest", "mcCliff", "mcAbyss"};
 
 bool isNatural(std::string_view clip) {
     return std::ranges::any_of(NATURAL, [clip](std::string_view sheet) {
-        return clip.starts_with(sheet) && clip.size() > sheet.size() && std::isupper(clip[sheet.size()]);
+        return clip.starts_with(sheet) && clip.size() > sheet.size() &&
+               std::isupper(static_cast<unsigned char>(clip[sheet.size()]));
     });
 }
 

@@ -4,7 +4,6 @@
 #include "world/screens/Room_View.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>

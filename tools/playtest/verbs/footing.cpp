@@ -13,9 +13,11 @@ namespace {
 /// "TILESET EXITS ID X Y ART".
 const Verb footing("footing [--places] [--box N]", [](Rig&, const Arguments& given) {
     Arguments args = given;
-    const int box = Arguments{args.takeOption("box", std::to_string(Footing::HERO_BOX))}.number(0);
-    if (box < 1 || box > Game_System::ROOM_PIXEL_HEIGHT)
-        throw PlaytestFailure("--box must be from 1 to " + std::to_string(Game_System::ROOM_PIXEL_HEIGHT) + " pixels");
+    const double wanted = Arguments{args.takeOption("box", std::to_string(Footing::HERO_BOX))}.real(0);
+    const auto box = static_cast<int>(wanted);
+    if (box != wanted || box < 1 || box > Game_System::ROOM_PIXEL_HEIGHT)
+        throw PlaytestFailure("--box takes a whole number of pixels from 1 to " +
+                              std::to_string(Game_System::ROOM_PIXEL_HEIGHT));
     const bool listPlaces = std::erase(args, "--places") > 0;
     if (!args.empty())
         throw PlaytestFailure("unknown: \"" + args.front() + "\"");
