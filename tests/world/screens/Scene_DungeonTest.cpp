@@ -2,8 +2,10 @@
 
 #include "playtest/Explorer.h"
 #include "runtime/audio/Mixer.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/DrawList.h"
 #include "runtime/library/Library.h"
+#include "runtime/render/Painter.h"
 #include "support/OnScreen.h"
 #include "units/SpellIds.h"
 #include "world/Camera.h"
@@ -90,6 +92,41 @@ TEST_F(Dungeon, TheAreaMapKeepsToItsPanelOnAFloorLargerThanThePanel) {
     }
     EXPECT_GT(beyond, 0) << "the floor fits the panel, and shows nothing";
     EXPECT_GT(seen, 0);
+}
+
+TEST_F(Dungeon, WhereADoorAnswersATapIsWhereItsPictureIsDrawn) {
+    constexpr Point ROOM = {Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT};
+    constexpr double SLACK = 4;
+    Game_DCell cell(0, 0);
+    cell.openGateOn(Game_DCell::DIR_SOUTH);
+    for (const bool outside : {false, true}) {
+        const Game_DDoor door(cell, outside);
+        const auto clip = make<Clip>(door.mc(), door.x, door.y);
+        // On black and on white, what shows through tells how opaque the picture is.
+        DrawList onBlack;
+        clip->draw(onBlack, {});
+        DrawList onWhite;
+        onWhite.addFill({}, {0, 0, ROOM.x, ROOM.y}, 0xffffff);
+        for (const DrawCommand& command : onBlack.commands())
+            onWhite.add(command);
+        Painter painter;
+        const Bitmap black = painter.photograph(onBlack, ROOM, 1);
+        const Bitmap white = painter.photograph(onWhite, ROOM, 1);
+        Rect drawn;
+        for (int y = 0; y < static_cast<int>(ROOM.y); ++y)
+            for (int x = 0; x < static_cast<int>(ROOM.x); ++x)
+                if (0xff - static_cast<int>(((white.row(y)[x] >> 8) & 0xff) - ((black.row(y)[x] >> 8) & 0xff)) >= 128)
+                    drawn = drawn.united({static_cast<double>(x), static_cast<double>(y), 1, 1});
+
+        const Rect answers = door.picture();
+        SCOPED_TRACE(door.mc());
+        EXPECT_TRUE(answers.encloses(drawn))
+            << drawn.x << ", " << drawn.y << " to " << drawn.right() << ", " << drawn.bottom();
+        EXPECT_LE(drawn.x - answers.x, SLACK);
+        EXPECT_LE(drawn.y - answers.y, SLACK);
+        EXPECT_LE(answers.right() - drawn.right(), SLACK);
+        EXPECT_LE(answers.bottom() - drawn.bottom(), SLACK);
+    }
 }
 
 TEST_F(Dungeon, AnyReleaseEndsTheHold) {
