@@ -17,7 +17,7 @@ using Town_Services::Outcome;
 constexpr Point OBJECTS = {96, 80};
 constexpr Point STATS = {576, 80};
 /// Ends above the help line.
-constexpr Window_Stats::Paper SHEET = {.picture = "stat-sheet-shop", .bottomEdge = 313};
+constexpr Window_Stats::Paper SHEET = {.picture = "stat-sheet-low", .bottomEdge = 313};
 constexpr Point STEPPER = {584, 264};
 constexpr Point QUANTITY_LABEL = {0, -24};
 constexpr Point TOTAL_PRICE = {0, 68};

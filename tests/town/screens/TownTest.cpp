@@ -201,12 +201,18 @@ TEST_F(Town, BuyingAndSellingMoveGoldAndGoods) {
     EXPECT_TRUE(rig.shows("64"));
 }
 
-TEST_F(Town, TheShopsSheetEndsAboveTheHelpLineAndThePurse) {
+TEST_F(Town, TheShopsSheetsEndAboveTheHelpLineAndThePurse) {
     constexpr double HELP_LINE = 416;
     party().setGold(140);
-    for (const std::string_view service : {"Buy", "Sell"}) {
+    const std::string weapon = hero(0).getEWeapon().invName();
+    for (const std::string_view service : {"Buy", "Sell", "Armory"}) {
         visit(service);
-        rig.click("Heal Potion I");
+        if (service == "Armory") {
+            rig.click(hero(0).getUnitName());
+            rig.click(weapon);
+        } else {
+            rig.click("Heal Potion I");
+        }
         const Rect sheet = rig.require<Window_Stats>("the sheet").boundsIn(stage());
         EXPECT_EQ(sheet.y, 80);
         EXPECT_LE(sheet.bottom(), HELP_LINE) << service;
