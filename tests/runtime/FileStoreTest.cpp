@@ -129,16 +129,30 @@ TEST(FileStore, AFileFarLargerThanAnyEntryIsDamagedUnread) {
     EXPECT_TRUE(entry.record.at("c") == StoreValue(StoreList{StoreValue(StoreList{2.0})}));
 }
 
+/// The files that saves of the entry "slot" are writing aside, or left there.
+std::vector<std::string> asidesIn(const TemporaryFolder& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("slot.json.") && name.ends_with(".new"))
+            found.push_back(name);
+    }
+    return found;
+}
+
 TEST(FileStore, ALinkPlantedWhereTheEntryIsWrittenAsideIsNotFollowed) {
     const TemporaryFolder folder;
     FileStore store(folder.path());
     std::ofstream(folder / "target") << "precious";
-    std::filesystem::create_symlink(folder / "target", folder / "slot.json.new");
-    ASSERT_TRUE(store.write("slot", RECORD));
-    EXPECT_EQ(contentsOf(folder / "target"), "precious");
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "slot.json")));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "slot.json.new")));
-    EXPECT_TRUE(store.read("slot").record == RECORD);
+    // Where the entry itself lies, and where a save of this or of an older version writes it aside.
+    for (const char* planted : {"slot.json", "slot.json.new", "slot.json.1-0000000000000000.new"}) {
+        std::filesystem::create_symlink(folder / "target", folder / planted);
+        ASSERT_TRUE(store.write("slot", RECORD)) << planted;
+        EXPECT_EQ(contentsOf(folder / "target"), "precious") << planted;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "slot.json")));
+        EXPECT_TRUE(asidesIn(folder).empty()) << planted;
+        EXPECT_TRUE(store.read("slot").record == RECORD);
+    }
 
     // Nor a link that leads nowhere, which a plain create would make the file.
     std::filesystem::create_symlink(folder / "nowhere", folder / "slot.json.new");
@@ -180,17 +194,6 @@ TEST(FileStore, AFolderThatCannotBeSyncedStillHoldsTheSave) {
     setrlimit(RLIMIT_CORE, &noCore);
     std::signal(SIGXFSZ, onLimit);
     std::_Exit(store.write("slot", {{"text", std::string(2000, 'x')}}) ? 0 : 1);
-}
-
-/// The files that saves of the entry "slot" are writing aside, or left there.
-std::vector<std::string> asidesIn(const TemporaryFolder& folder) {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("slot.json.") && name.ends_with(".new"))
-            found.push_back(name);
-    }
-    return found;
 }
 
 /// Runs `work` in a process of its own, which exits with what it answers.
