@@ -28,7 +28,7 @@ echo "status='$scratch/dpkg/status'"
 echo "archives='$scratch/archives/'"
 STAND_IN
 # An apt-get that says what it was asked, and gives up as apt does on a lock that another holds. With ARCHIVE_AWAY set,
-# what it has to download cannot be, unless CACHED says it has it already.
+# what it has to download cannot be, unless CACHED says it has it already; with DISK_FULL set, there is no room for it.
 cat >"$scratch/stand-ins/apt-get" <<STAND_IN
 #!/bin/sh
 if [ "\$1 \$2" = "install --print-uris" ]; then
@@ -47,7 +47,12 @@ done
 case "\$*" in *" install "*)
     if [ -n "\${ARCHIVE_AWAY:-}" ]; then
         echo "Err:1 http://archive.invalid/pool not-a-package-of-this-game 1"
+        echo "E: Failed to fetch http://archive.invalid/pool/not-a-package-of-this-game_1_all.deb  Temporary failure"
         echo "E: Unable to fetch some archives, maybe run apt-get update or try with --fix-missing?"
+        exit 100
+    fi
+    if [ -n "\${DISK_FULL:-}" ]; then
+        echo "E: You don't have enough free space in /var/cache/apt/archives/."
         exit 100
     fi
     echo "Setting up not-a-package-of-this-game (1) ..."
@@ -149,19 +154,21 @@ touch "$scratch/go"
 wait "$holder"
 holder=
 
-# The archive out of reach: the failure shows only this run's lines of the log, and names the archive, unless the
-# packages were already at hand, when apt's own words end it.
-for cached in "" 1; do
-    status=$(run env ARCHIVE_AWAY=1 CACHED="$cached" "${as_user[@]}" tools/install-packages play)
-    [ "$status" -eq 1 ] || fail "with the archive away: status $status: $(cat "$scratch/said")"
-    grep -q "^E: Unable to fetch" "$scratch/said" || fail "apt's words are not shown: $(cat "$scratch/said")"
+# A failed install shows only this run's lines of the log. It names the archive when that was out of reach, but not when
+# the packages were already at hand or the download failed for want of room, when apt's own words end it.
+for failure in "ARCHIVE_AWAY=1 CACHED=" "ARCHIVE_AWAY=1 CACHED=1" "DISK_FULL=1 CACHED="; do
+    # shellcheck disable=SC2086 # the settings are words
+    status=$(run env $failure "${as_user[@]}" tools/install-packages play)
+    [ "$status" -eq 1 ] || fail "with $failure: status $status: $(cat "$scratch/said")"
+    grep -q "^E: \(Unable to fetch\|You don't have enough\)" "$scratch/said" ||
+        fail "with $failure, apt's words are not shown: $(cat "$scratch/said")"
     [ "$(grep -c "^===\|Setting up" "$scratch/said")" -eq 1 ] ||
-        fail "the failure shows lines of an earlier run: $(cat "$scratch/said")"
+        fail "with $failure, the failure shows lines of an earlier run: $(cat "$scratch/said")"
     network="The package archive could not be reached: connect this machine to the network, or have these \
 installed: apt-get install not-a-package-of-this-game"
-    if [ -z "$cached" ]; then
+    if [ "$failure" = "ARCHIVE_AWAY=1 CACHED=" ]; then
         [ "$(tail -n 1 "$scratch/said")" = "$network" ] || fail "the archive is not named: $(cat "$scratch/said")"
     else
-        ! grep -qF "$network" "$scratch/said" || fail "with the packages at hand, the archive is named: $(cat "$scratch/said")"
+        ! grep -qF "$network" "$scratch/said" || fail "with $failure, the archive is named: $(cat "$scratch/said")"
     fi
 done

@@ -62,6 +62,11 @@ grep -q "needs a desktop session for its window, and DISPLAY=:65011 could not be
 refuses env SDL_VIDEODRIVER=bogus "$program"
 grep -q "SDL_VIDEODRIVER=bogus names no video driver that the game has (.*x11.*): unset SDL_VIDEODRIVER" "$scratch/said" ||
     fail "with SDL_VIDEODRIVER naming no driver: $(cat "$scratch/said")"
+# One that names only a driver that cannot be reached keeps the game from the display, which is not the one to blame.
+mkdir -m 700 "$scratch/run"
+refuses env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch/run" SDL_VIDEODRIVER=wayland "$program"
+grep -q "SDL_VIDEODRIVER=wayland keeps the game from DISPLAY=$DISPLAY: unset SDL_VIDEODRIVER" "$scratch/said" ||
+    fail "with SDL_VIDEODRIVER naming a driver that cannot be reached: $(cat "$scratch/said")"
 
 mkdir -p "$scratch/bin" "$scratch/share/orvanta"
 cp "$program" "$scratch/bin/orvanta"

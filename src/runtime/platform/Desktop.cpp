@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -69,7 +70,10 @@ private:
     /// named that could not be reached.
     static std::runtime_error noDisplay(const std::string& why) {
         // A driver variable that names none of SDL's drivers is what stands in the way, however the display is set.
-        if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked && *asked && !namesADriver(asked)) {
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (asked && !*asked)
+            asked = nullptr;
+        if (asked && !namesADriver(asked)) {
             std::string drivers;
             for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
                 drivers += (i == 0 ? "" : ", ") + std::string(SDL_GetVideoDriver(i));
@@ -77,22 +81,31 @@ private:
                                       " names no video driver that the game has (" + drivers +
                                       "): unset SDL_VIDEODRIVER, and the game finds the desktop's display itself");
         }
-        std::string named;
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-            if (const char* value = SDL_getenv(variable); value && *value)
-                named += (named.empty() ? "" : " and ") + std::string(variable) + "=" + value;
+        // A display is named as out of reach only when the driver variable, if set, let the game try it.
+        std::string named, passed;
+        for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}})
+            if (const char* value = SDL_getenv(variable); value && *value) {
+                std::string& list = !asked || namesADriver(asked, driver) ? named : passed;
+                list += (list.empty() ? "" : " and ") + std::string(variable) + "=" + value;
+            }
+        if (named.empty() && !passed.empty())
+            return std::runtime_error("no display (" + why + "): SDL_VIDEODRIVER=" + asked + " keeps the game from " +
+                                      passed +
+                                      ": unset SDL_VIDEODRIVER, and the game finds the desktop's display itself");
         return std::runtime_error(
             "no display (" + why + "): the game needs a desktop session for its window" +
             (named.empty() ? ", or DISPLAY or WAYLAND_DISPLAY set" : ", and " + named + " could not be reached"));
     }
 
-    /// Whether any of the comma-separated names is that of a driver SDL has, as SDL compares them.
-    static bool namesADriver(std::string_view names) {
+    /// Whether any of the comma-separated names is that of the driver given, or else of any driver SDL has, as SDL
+    /// compares them.
+    static bool namesADriver(std::string_view names, const char* driver = nullptr) {
         for (size_t from = 0; from <= names.size();) {
             const size_t to = std::min(names.find(',', from), names.size());
             const std::string name(names.substr(from, to - from));
             for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
-                if (SDL_strcasecmp(name.c_str(), SDL_GetVideoDriver(i)) == 0)
+                if (SDL_strcasecmp(name.c_str(), SDL_GetVideoDriver(i)) == 0 &&
+                    (!driver || SDL_strcasecmp(name.c_str(), driver) == 0))
                     return true;
             from = to + 1;
         }
