@@ -2,13 +2,13 @@
 
 #include "runtime/display/Picture.h"
 #include "units/DB_Hero.h"
+#include "units/Game_Hero.h"
 
 namespace {
 constexpr Rect CAPTION = {304, 192, 192, 36};
 constexpr Rect NAME_BOX = {304, 224, 192, 36};
 constexpr Point PORTRAIT = {512, 0};
 constexpr Point ERROR_TEXT = {32, 40};
-constexpr int LONGEST_NAME = 8;
 } // namespace
 
 Window_Rename::Window_Rename(int heroID) : myHeroID(heroID) {
@@ -22,7 +22,7 @@ Window_Rename::Window_Rename(int heroID) : myHeroID(heroID) {
     add<Window_Text>("ENTER NAME:", CAPTION, Window_Text::DOUBLECENTER);
     txtName = add<Window_Text>(hero->getUnitName(), NAME_BOX, Window_Text::DOUBLECENTER);
     txtName->centreVertically();
-    txtName->makeEditable(LONGEST_NAME);
+    txtName->makeEditable(Game_Hero::LONGEST_NAME);
     txtName->selectAll();
 }
 

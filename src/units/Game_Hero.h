@@ -16,6 +16,8 @@ public:
     /// Enemies and items give lasting gains without end, so a stat of the hero's own, without what it wears, stops
     /// here: far beyond any that play reaches, and small enough that the battle's formulas cannot overflow.
     static constexpr int MOST_OWN_STAT = 1'000'000;
+    /// The most characters that the player can type for a name.
+    static constexpr int LONGEST_NAME = 8;
     /// Max HP, max MP, attack, magic and speed.
     using Stats = std::array<int, 5>;
 

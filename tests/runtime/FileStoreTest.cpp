@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -126,16 +129,30 @@ TEST(FileStore, AFileFarLargerThanAnyEntryIsDamagedUnread) {
     EXPECT_TRUE(entry.record.at("c") == StoreValue(StoreList{StoreValue(StoreList{2.0})}));
 }
 
+/// The files that saves of the entry "slot" are writing aside, or left there.
+std::vector<std::string> asidesIn(const TemporaryFolder& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("slot.json.") && name.ends_with(".new"))
+            found.push_back(name);
+    }
+    return found;
+}
+
 TEST(FileStore, ALinkPlantedWhereTheEntryIsWrittenAsideIsNotFollowed) {
     const TemporaryFolder folder;
     FileStore store(folder.path());
     std::ofstream(folder / "target") << "precious";
-    std::filesystem::create_symlink(folder / "target", folder / "slot.json.new");
-    ASSERT_TRUE(store.write("slot", RECORD));
-    EXPECT_EQ(contentsOf(folder / "target"), "precious");
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "slot.json")));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "slot.json.new")));
-    EXPECT_TRUE(store.read("slot").record == RECORD);
+    // Where the entry itself lies, and where a save of this or of an older version writes it aside.
+    for (const char* planted : {"slot.json", "slot.json.new", "slot.json.1-0000000000000000.new"}) {
+        std::filesystem::create_symlink(folder / "target", folder / planted);
+        ASSERT_TRUE(store.write("slot", RECORD)) << planted;
+        EXPECT_EQ(contentsOf(folder / "target"), "precious") << planted;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "slot.json")));
+        EXPECT_TRUE(asidesIn(folder).empty()) << planted;
+        EXPECT_TRUE(store.read("slot").record == RECORD);
+    }
 
     // Nor a link that leads nowhere, which a plain create would make the file.
     std::filesystem::create_symlink(folder / "nowhere", folder / "slot.json.new");
@@ -179,14 +196,116 @@ TEST(FileStore, AFolderThatCannotBeSyncedStillHoldsTheSave) {
     std::_Exit(store.write("slot", {{"text", std::string(2000, 'x')}}) ? 0 : 1);
 }
 
+/// Runs `work` in a process of its own, which exits with what it answers.
+pid_t inChild(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        std::_Exit(work());
+    return child;
+}
+
+/// How the child ended: its exit status, or -1 if a signal ended it.
+int endOf(pid_t child) {
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return -2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(FileStore, AWriteThatFailsOrIsKilledHalfwayLeavesTheOldEntry) {
     const TemporaryFolder folder;
     FileStore store(folder.path());
     ASSERT_TRUE(store.write("slot", RECORD));
     EXPECT_EXIT(writeBeyondLimit(store, SIG_IGN), testing::ExitedWithCode(1),
                 "could not save slot.json in " + folder.path() + ": File too large");
+    EXPECT_TRUE(asidesIn(folder).empty());
     EXPECT_EXIT(writeBeyondLimit(store, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_TRUE(store.read("slot").record == RECORD);
+
+    // What the killed save left beside the entry, the next save takes away.
+    EXPECT_EQ(asidesIn(folder).size(), 1);
+    ASSERT_TRUE(store.write("slot", RECORD));
+    EXPECT_TRUE(asidesIn(folder).empty());
+}
+
+TEST(FileStore, ASaveLeavesAloneWhatAnotherCopyIsStillWritingAside) {
+    const TemporaryFolder folder;
+    FileStore store(folder.path());
+    ASSERT_TRUE(store.write("slot", RECORD));
+    // Another copy of the game, stopped halfway through its save.
+    const pid_t other = inChild([&]() -> int {
+        writeBeyondLimit(
+            store, +[](int) { std::raise(SIGSTOP); });
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, WUNTRACED), other);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const std::vector<std::string> itsAside = asidesIn(folder);
+    ASSERT_EQ(itsAside.size(), 1);
+
+    const StoreRecord mine = {{"gold", 7.0}};
+    EXPECT_TRUE(store.write("slot", mine));
+    EXPECT_EQ(asidesIn(folder), itsAside);
+    EXPECT_EQ(contentsOf(folder / itsAside[0]).size(), 1000);
+    EXPECT_TRUE(store.read("slot").record == mine);
+
+    ::kill(other, SIGKILL);
+    EXPECT_EQ(endOf(other), -1);
+    EXPECT_TRUE(store.write("slot", mine));
+    EXPECT_TRUE(asidesIn(folder).empty());
+}
+
+TEST(FileStore, CopiesSavingOneEntryAtOnceAllSucceedAndAReaderOnlySeesWholeEntries) {
+    const TemporaryFolder folder;
+    constexpr int WRITERS = 3;
+    constexpr int ROUNDS = 100;
+    // Each record tells by its size who wrote it and when, so that a reader knows it whole.
+    const auto recordOf = [](int writer, int round) {
+        const std::size_t size = 20'000 + 1000 * writer + round;
+        return StoreRecord{{"writer", double(writer)},
+                           {"round", double(round)},
+                           {"pad", std::string(size, static_cast<char>('a' + writer))}};
+    };
+    const auto isWhole = [&](const Store::Entry& entry) {
+        if (entry.state != Store::State::Good || !entry.record.contains("writer") || !entry.record.contains("round"))
+            return false;
+        const auto* writer = std::get_if<double>(&entry.record.at("writer"));
+        const auto* round = std::get_if<double>(&entry.record.at("round"));
+        return writer && round && entry.record == recordOf(static_cast<int>(*writer), static_cast<int>(*round));
+    };
+    ASSERT_TRUE(FileStore(folder.path()).write("slot", recordOf(0, 0)));
+
+    int running[2] = {};
+    ASSERT_EQ(::pipe(running), 0);
+    const pid_t reader = inChild([&] {
+        ::close(running[1]);
+        const FileStore store(folder.path());
+        int reads = 0;
+        pollfd writersGone = {.fd = running[0], .events = POLLIN};
+        while (::poll(&writersGone, 1, 0) == 0) {
+            if (!isWhole(store.read("slot")))
+                return 1;
+            ++reads;
+        }
+        return reads > 0 ? 0 : 2;
+    });
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < WRITERS; ++writer)
+        writers.push_back(inChild([&, writer] {
+            FileStore store(folder.path());
+            bool failed = false;
+            for (int round = 0; round < ROUNDS; ++round)
+                failed = !store.write("slot", recordOf(writer, round)) || failed;
+            return failed ? 1 : 0;
+        }));
+    for (const pid_t writer : writers)
+        EXPECT_EQ(endOf(writer), 0);
+    ::close(running[1]);
+    EXPECT_EQ(endOf(reader), 0);
+    ::close(running[0]);
+
+    EXPECT_TRUE(isWhole(FileStore(folder.path()).read("slot")));
+    EXPECT_TRUE(asidesIn(folder).empty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/saves/Save_Limits.h"
 #include "enemies/DB_Enemy.h"
 #include "support/OnScreen.h"
 #include "ui/Game_Message_Float.h"
@@ -183,6 +184,20 @@ TEST_F(Widgets, AHeroTakesTheTypedNameOnlyWhenTold) {
     entry->retire();
     scene->add<Window_Rename>(DB_Hero::DEZEDA)->changeName();
     EXPECT_EQ(readable(), "|ERROR! HERO NOT FOUND|");
+}
+
+TEST_F(Widgets, WhatTheRenameBoxMakesIsANameThatASaveKeeps) {
+    // No character that controls the text goes in, and the box stops at eight of any size.
+    const auto entry = scene->add<Window_Rename>(DB_Hero::HERO1);
+    rig.type("a\tb\nc\r\u0085\u007f\u00c9\u00c0\u00dc\u00df\u00d1\u00c7\u00ce");
+    entry->changeName();
+    EXPECT_EQ(hero(0).getUnitName(), "abc\u00c9\u00c0\u00dc\u00df\u00d1");
+    EXPECT_TRUE(Save_Limits::isTypeable(hero(0).getUnitName()));
+    for (int character = 0; character < Game_Hero::LONGEST_NAME; ++character)
+        rig.erase();
+    entry->changeName();
+    EXPECT_EQ(hero(0).getUnitName(), "");
+    EXPECT_TRUE(Save_Limits::isTypeable(hero(0).getUnitName()));
 }
 
 TEST_F(Widgets, FloatsShowTheirBadgesAndLeaveByThemselves) {

@@ -117,6 +117,20 @@ Lent lentBy(const Game_Hero& hero, const Lent& (Game_Unit::*statuses)() const,
     return lent;
 }
 
+/// How many bytes the character that begins with this one takes in UTF-8; none for a byte that begins none. What is no
+/// UTF-8 at all, the rename box never makes.
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xc2)
+        return 0;
+    if (lead < 0xe0)
+        return 2;
+    if (lead < 0xf0)
+        return 3;
+    return lead < 0xf5 ? 4 : 0;
+}
+
 } // namespace
 
 namespace Save_Limits {
@@ -254,6 +268,32 @@ bool isWornTogether(const Game_Hero& hero) {
             return true;
     } while (std::ranges::next_permutation(worn).found);
     return false;
+}
+
+bool isTypeable(std::string_view name) {
+    int characters = 0;
+    for (std::size_t at = 0; at < name.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        const std::size_t length = utf8Length(lead);
+        if (length == 0 || at + length > name.size())
+            return false;
+        char32_t character = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(name[at + next]);
+            if ((byte & 0xc0) != 0x80)
+                return false;
+            character = character << 6 | (byte & 0x3f);
+        }
+        // The shortest form only, and no surrogate or character beyond the last.
+        constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (character < SHORTEST[length] || (character >= 0xd800 && character < 0xe000) || character > 0x10ffff)
+            return false;
+        // Line breaks, tabs, NUL and every other control character: those below the space, and DEL up to U+009F.
+        if (character < U' ' || (character >= 0x7f && character < 0xa0))
+            return false;
+        at += length;
+    }
+    return characters <= Game_Hero::LONGEST_NAME;
 }
 
 Stats lowest(int heroID) {

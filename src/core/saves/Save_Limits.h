@@ -4,14 +4,15 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 /// How far each number and list of a slot can go in play, from the tables. A slot beyond them is damaged.
 namespace Save_Limits {
 
-/// A name is typed in 8 characters at most; the tables' names are shorter still.
-constexpr std::size_t MOST_NAME_BYTES = 8 * 4;
+/// A name is typed in so many characters at most, each of up to 4 bytes; the tables' names are shorter still.
+constexpr std::size_t MOST_NAME_BYTES = Game_Hero::LONGEST_NAME * 4;
 /// A hero's own stats, without what it wears, stop here in play.
 constexpr int MOST_STAT = Game_Hero::MOST_OWN_STAT;
 
@@ -64,5 +65,8 @@ int armourSlots(const Game_Hero& hero, const std::vector<int>& questsDone);
 /// Whether some order of putting the armour on leaves all of it worn: the equipment screen takes off what belongs to
 /// the family of the piece being put on. An upgrade stays within its piece's family.
 bool isWornTogether(const Game_Hero& hero);
+/// Whether the player could have typed this name: no longer than the box takes, and without a character that controls
+/// the text rather than being shown, such as a line break or a tab. Emptying the box gives an empty name.
+bool isTypeable(std::string_view name);
 
 } // namespace Save_Limits

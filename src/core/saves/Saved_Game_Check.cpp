@@ -185,6 +185,7 @@ bool isOwnKind(Game_Inventory weapon, const Game_Hero& hero) {
 }
 
 void checkHero(const Game_Hero& hero, const Game_Hero_Data& data) {
+    Damaged_Save::unless(Save_Limits::isTypeable(hero.getUnitName()), "a hero's name");
     Damaged_Save::unless(isWearable(hero.getEWeapon(), DB_Object::tWEAPON), "a hero's weapon");
     Damaged_Save::unless(isOwnKind(hero.getEWeapon(), hero), "a hero's weapon");
     for (int slot = 1; slot <= Game_Hero::NUM_ARMOR_SLOTS; ++slot)
@@ -260,6 +261,11 @@ void checkProgress(const Game_Hero_Data& data) {
     Damaged_Save::unless(isStage(data.getCSMQStatus()), "csMQStatus");
     Damaged_Save::unless(isStage(data.getCSSQStatus()), "csSQStatus");
     Damaged_Save::unless(isOnItsLine(data, data.getMainQuest()), "qMainQuest");
+    // The main quest opens the node that it leads to as it begins, and no node closes again: from any other, the story
+    // could not go on.
+    const int target = DB_Events::getQuest(data.getMainQuest()).nodeToId;
+    Damaged_Save::unless(!DB_Map::isNode(target) || data.getMapNodes().at(static_cast<std::size_t>(target)),
+                         "mMapNodes");
     // The party travels only to open nodes, and wakes only in a town that its quests have opened.
     Damaged_Save::unless(DB_Map::isNode(data.getCurrMap()), "mCurrMap");
     Damaged_Save::unless(data.getMapNodes().at(static_cast<std::size_t>(data.getCurrMap())), "mCurrMap");

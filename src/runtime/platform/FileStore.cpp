@@ -6,15 +6,20 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <random>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -140,8 +145,10 @@ public:
         if (myNumber >= 0)
             ::close(myNumber);
     }
+    Descriptor(Descriptor&& other) noexcept : myNumber(std::exchange(other.myNumber, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
 
     bool isOpen() const { return myNumber >= 0; }
 
@@ -182,9 +189,84 @@ public:
 
     bool sync() const { return ::fsync(myNumber) == 0; }
 
+    /// Locks the file for this descriptor alone, waiting until no other holds it, or else answering whether it could.
+    bool lock(bool wait) const {
+        int result = 0;
+        do
+            result = ::flock(myNumber, LOCK_EX | (wait ? 0 : LOCK_NB));
+        while (result != 0 && errno == EINTR);
+        return result == 0;
+    }
+
+    /// Whether `path` still names this very file, and not nothing or another.
+    bool isAt(const std::string& path) const {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(myNumber, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+               held.st_ino == named.st_ino;
+    }
+
 private:
     int myNumber;
 };
+
+/// Where an entry is written aside: its own name, then a mark of the save that writes it, then this.
+constexpr std::string_view ASIDE_END = ".new";
+/// Marks are drawn afresh when one is taken; a few draws always find a free one.
+constexpr int ASIDE_ATTEMPTS = 8;
+
+/// The file beside an entry that one save alone writes, and locks for as long as it is writing.
+struct Aside {
+    std::string path;
+    Descriptor file;
+
+    /// None, with the system's reason in errno, when no such file can be made.
+    static std::optional<Aside> make(const std::string& entryPath) {
+        for (int attempt = 0; attempt < ASIDE_ATTEMPTS; ++attempt) {
+            std::random_device draw;
+            std::array<char, 32> mark{};
+            std::snprintf(mark.data(), mark.size(), ".%ld-%08x%08x", static_cast<long>(::getpid()), draw(), draw());
+            const std::string path = entryPath + mark.data() + std::string(ASIDE_END);
+            // Made anew, so that whatever lies there, a link above all, is never written through.
+            Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            if (!file.isOpen() && errno == EEXIST)
+                continue;
+            if (!file.isOpen())
+                return std::nullopt;
+            // Another save may have found it in the moment before it was locked, and taken it for one left behind. A
+            // file system that keeps no locks lets no save take away what another wrote aside.
+            const bool locked = file.lock(true);
+            if (!locked || file.isAt(path))
+                return Aside{path, std::move(file)};
+        }
+        errno = EEXIST;
+        return std::nullopt;
+    }
+};
+
+/// Takes away what saves of this entry that were stopped halfway left beside it, but not what another copy of the game
+/// is writing now: that one holds its file locked, and the lock goes with the process.
+void clearLeftovers(const std::string& folder, const std::string& name) {
+    const std::string start = name + ".json.";
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+        const std::string file = entry.path().filename().string();
+        if (!file.starts_with(start) || !file.ends_with(ASIDE_END))
+            continue;
+        const std::string path = folder + "/" + file;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0)
+            continue;
+        // What is no plain file, a link above all, no save wrote, and it is taken away rather than followed.
+        if (!S_ISREG(status.st_mode)) {
+            ::unlink(path.c_str());
+            continue;
+        }
+        const Descriptor left(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        if (left.isOpen() && left.lock(false) && left.isAt(path))
+            ::unlink(path.c_str());
+    }
+}
 
 } // namespace
 
@@ -235,17 +317,16 @@ bool FileStore::write(const std::string& name, const StoreRecord& record, const 
     std::filesystem::create_directories(myFolder, madeFolder);
     const auto failed = [&](int number) { return refused(madeFolder ? madeFolder.message() : std::strerror(number)); };
 
-    // Written aside and then renamed, so that the entry is at every moment either the old one or the new one. The
-    // file aside is made anew: whatever lies there, a link above all, is taken away rather than written through.
-    const std::string aside = pathOf(name) + ".new";
-    if (::unlink(aside.c_str()) != 0 && errno != ENOENT)
+    // Written aside and then renamed, so that the entry is at every moment either the old one or the new one. Another
+    // copy of the game may be saving the same entry at this moment, so each save writes aside under a name of its own,
+    // and holds that file locked until it is renamed into place or taken away.
+    clearLeftovers(myFolder, name);
+    std::optional<Aside> aside = Aside::make(pathOf(name));
+    if (!aside)
         return failed(errno);
-    const Descriptor file(aside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!file.isOpen())
-        return failed(errno);
-    if (!file.write(bytes) || !file.sync() || ::rename(aside.c_str(), pathOf(name).c_str()) != 0) {
+    if (!aside->file.write(bytes) || !aside->file.sync() || ::rename(aside->path.c_str(), pathOf(name).c_str()) != 0) {
         const int number = errno;
-        ::unlink(aside.c_str());
+        ::unlink(aside->path.c_str());
         return failed(number);
     }
     // The entry is in place now. Some file systems cannot sync a folder, and a folder that may not be read cannot be

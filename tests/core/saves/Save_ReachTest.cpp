@@ -266,6 +266,23 @@ TEST_F(SaveReach, AStateThatNoOrderOfPlayReachesIsDamaged) {
          },
          State::Damaged},
         {"the party on a node that is not open", [] { party().setCurrMap(DB_Map::CASTLE); }, State::Damaged},
+        {"the node that the main quest leads to closed",
+         [] {
+             playUpTo(DB_Events::MQ1_THIEF);
+             std::vector<bool> open = party().getMapNodes();
+             open.at(DB_Events::getQuest(DB_Events::MQ1_THIEF).nodeToId) = false;
+             party().setMapNodes(open);
+         },
+         State::Damaged},
+        // The rename box takes eight characters, and none that controls the text; emptied, it gives an empty name.
+        {"a name of eight characters, each of two bytes",
+         [] { hero(0).setUnitName("\u00c0\u00c9\u00ce\u00d5\u00dc\u00c7\u00d1\u00df"); }, State::Good},
+        {"an empty name", [] { hero(0).setUnitName(""); }, State::Good},
+        {"a name of nine characters", [] { hero(0).setUnitName("Emberwing"); }, State::Damaged},
+        {"a name with a line break and a tab", [] { hero(0).setUnitName("a\nb\tc"); }, State::Damaged},
+        {"a name with a NUL", [] { hero(0).setUnitName(std::string("a\0b", 3)); }, State::Damaged},
+        {"a name with a control character beyond the first 128", [] { hero(0).setUnitName("a\u0085b"); },
+         State::Damaged},
         {"a class level learned that the order leaves out",
          [] {
              std::vector<int> learned = hero(0).getTalent();

@@ -350,6 +350,9 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
                 [&] { list("HERO1Stats")[5] = std::get<double>(list("HERO1Stats")[4]) + 1; },
                 [&] { list("HERO1Stats")[1] = -1.; },
                 [&] { list("HERO1Stats")[0] = std::string(33, 'x'); },
+                // Names that the rename box cannot make.
+                [&] { list("HERO2Stats")[0] = std::string(32, 'W'); },
+                [&] { list("HERO2Stats")[0] = "a\nb\tc"; },
                 [&] { list("HERO1Stats")[0] = std::string(3'000'000, 'x'); },
                 [&] { list("GUESTStats")[8] = -1e6; },
                 [&] { list("HERO1StatusResist")[0] = 1e6; },
@@ -568,7 +571,7 @@ TEST_F(Saves, EveryHeroAndGuestAsTheTablesMakeThemIsAccepted) {
         const Save_Limits::Stats lowest = Save_Limits::lowest(id);
         for (int stat = 0; stat < Save_Limits::NUM_STATS; ++stat)
             EXPECT_LE(lowest[stat], stats[stat]);
-        EXPECT_LE(fresh.getUnitName().size(), Save_Limits::MOST_NAME_BYTES);
+        EXPECT_TRUE(Save_Limits::isTypeable(fresh.getUnitName()));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "common/TemporaryFolder.h"
-#include "core/DB_Data.h"
+#include "core/Game_System.h"
 #include "core/saves/Save_Slot.h"
 #include "playtest/OwnWindows.h"
 #include "playtest/Process.h"
@@ -347,12 +347,12 @@ std::string hostileSlot(const std::string& sound, const std::string& item) {
 }
 
 /// How long the game takes to find each of these slots damaged: the slowest, by the median of its reads.
-void measureHostileSlots(Rig& /*rig*/) {
+void measureHostileSlots(Rig& rig) {
     const TemporaryFolder folder;
     FileStore disk(folder.path());
     const Injected<Store> onDisk(disk);
-    if (Game_System::Hero.empty())
-        DB_Data::runInit();
+    // A sound save is one that play writes: the first, once the opening has played.
+    rig.open("newgame");
     const std::string path = folder / (Save_Slot::entryName(2) + ".json");
     if (!Game_System::saveData(2))
         throw PlaytestFailure("cannot save in " + folder.path());
