@@ -115,10 +115,12 @@ TEST_F(Seams_Rooms, ADecorationIsUnderAWallWhenTheWallsBoxCoversOnlyPartOfIt) {
 }
 
 TEST_F(Seams_Rooms, AChestIsCoveredByArtThatReachesOverTheMiddleOfTheRoom) {
-    // The tomb's small plinth south of the middle rises over the chest there.
+    // The tomb's small plinth, set just below the middle, rises over the chest there. Where a room stands it, south of
+    // the middle, its pillar ends below the chest, and further off it is nowhere near.
     const Tile_Set& tomb = tileSet(DB_Dungeon::TILE_TOMB);
     Seams seams;
-    EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 320}}), tomb).chests, 1);
+    EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 280}}), tomb).chests, 1);
+    EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 320}}), tomb).chests, 0);
     EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 400}}), tomb).chests, 0);
 }
 
