@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/Game_DCell.h"
+#include "world/Game_DHero.h"
 #include "world/Game_DUnit.h"
 
 /// The way to another floor or out of the dungeon. It stands in a start or end room, opposite the room's one gate.
@@ -23,6 +24,22 @@ public:
     Rect picture() const {
         const Rect& art = bLeadsOutside ? COMPASS : STAIRS;
         return {x + art.x, y + art.y, art.width, art.height};
+    }
+
+    /// Where a tap takes the hero through: the picture, less what lies beyond the place where he arrives, on the room's
+    /// side. The stairs reach a little past his feet there, and a step away from them just after he came through should
+    /// not lead him straight back.
+    Rect doorway() const {
+        const Rect art = picture();
+        const double hereX = arrivalX();
+        const double hereY = arrivalY();
+        constexpr double HERO = Game_DHero::SIZE;
+        switch (mySide) {
+        case Game_DCell::DIR_EAST: return art.intersected({hereX, art.y, art.right() - hereX, art.height});
+        case Game_DCell::DIR_NORTH: return art.intersected({art.x, art.y, art.width, hereY + HERO - art.y});
+        case Game_DCell::DIR_WEST: return art.intersected({art.x, art.y, hereX + HERO - art.x, art.height});
+        default: return art.intersected({art.x, hereY, art.width, art.bottom() - hereY});
+        }
     }
 
 private:

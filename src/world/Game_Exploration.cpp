@@ -165,7 +165,7 @@ void Game_Exploration::update(Point pointer) {
 Point Game_Exploration::walkTarget(Point pointer) const {
     // Most of a door's picture lies short of the line that leads through it, so a tap on the picture is taken to mean
     // the far side of that line, straight ahead of the door.
-    if (!myDoor || !myDoor->picture().contains(pointer))
+    if (!myDoor || !myDoor->doorway().contains(pointer))
         return pointer;
     const Bounds edge = edges();
     const double aheadX = myDoor->arrivalX();

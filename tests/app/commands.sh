@@ -159,3 +159,12 @@ for case in "${cases[@]}"; do
     [ "$status" -eq "$expected_status" ] && [ "$(tail -n 1 "$scratch/said")" = "$expected" ] ||
         fail "with $setting: status $status: $(cat "$scratch/said")"
 done
+
+# ./play ends the same way when the packages cannot be installed, and builds nothing; started from another folder, the
+# line says where to run it.
+: >"$LOG"
+status=0
+(cd "$scratch" && env RUN=play NO_PACKAGES=1 tree/play >"$scratch/said" 2>&1) || status=$?
+[ "$status" -eq 1 ] && [ "$(tail -n 1 "$scratch/said")" = "./play failed at installing the packages: once they are \
+installed, cd $(printf %q "$(cd "$tree" && pwd -P)") && ./play can run again" ] && [ ! -s "$LOG" ] ||
+    fail "./play without its packages: status $status: $(cat "$scratch/said") $(cat "$LOG")"

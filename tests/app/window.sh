@@ -58,6 +58,10 @@ grep -q "needs a desktop session" "$scratch/said" || fail "with SDL_VIDEODRIVER 
 refuses env -u WAYLAND_DISPLAY DISPLAY=:65011 "$program"
 grep -q "needs a desktop session for its window, and DISPLAY=:65011 could not be reached$" "$scratch/said" ||
     fail "with a display named that is not there: $(cat "$scratch/said")"
+# With the display there, a driver variable that names no driver is what is named, with what to do.
+refuses env SDL_VIDEODRIVER=bogus "$program"
+grep -q "SDL_VIDEODRIVER=bogus names no video driver that the game has (.*x11.*): unset SDL_VIDEODRIVER" "$scratch/said" ||
+    fail "with SDL_VIDEODRIVER naming no driver: $(cat "$scratch/said")"
 
 mkdir -p "$scratch/bin" "$scratch/share/orvanta"
 cp "$program" "$scratch/bin/orvanta"

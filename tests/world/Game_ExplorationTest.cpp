@@ -70,7 +70,7 @@ TEST_F(Exploring, DoorsLeadOneFloorUpOrDownOrOut) {
     EXPECT_FALSE(walk->floorBeyondDoor());
 }
 
-TEST_F(Exploring, ATapAnywhereOnADoorsPictureTakesTheHeroThroughIt) {
+TEST_F(Exploring, ATapOnADoorsPictureTakesTheHeroThroughItButAStepAwayDoesNot) {
     // Stairs back and on, and the compass stone of the way out of a first or a last floor, on each side of a room.
     struct Door {
         Dungeon_Spot room;
@@ -93,13 +93,13 @@ TEST_F(Exploring, ATapAnywhereOnADoorsPictureTakesTheHeroThroughIt) {
     ASSERT_EQ(doors.size(), 16);
 
     for (const auto& [kind, door] : doors) {
-        const Rect picture = enter(door.room).getDoor()->picture();
-        // The middle of the picture and each of its corners, from in front of the door and from further in.
-        const Point taps[] = {picture.centre(),
-                              {picture.x + 1, picture.y + 1},
-                              {picture.right() - 1, picture.y + 1},
-                              {picture.x + 1, picture.bottom() - 1},
-                              {picture.right() - 1, picture.bottom() - 1}};
+        const Rect doorway = enter(door.room).getDoor()->doorway();
+        // The middle of the doorway and each of its corners, from in front of the door and from further in.
+        const Point taps[] = {doorway.centre(),
+                              {doorway.x + 1, doorway.y + 1},
+                              {doorway.right() - 1, doorway.y + 1},
+                              {doorway.x + 1, doorway.bottom() - 1},
+                              {doorway.right() - 1, doorway.bottom() - 1}};
         for (const Point tap : taps) {
             for (const int further : {0, 64}) {
                 enter(door.room);
@@ -123,13 +123,14 @@ TEST_F(Exploring, ATapAnywhereOnADoorsPictureTakesTheHeroThroughIt) {
             }
         }
 
-        // Beside the picture, toward the middle of the room, a tap walks the hero there as ever.
+        // Just past the place where the hero arrives, toward the middle of the room, a tap walks him there as ever,
+        // though the stairs may still be drawn there: a step away from them does not lead straight back.
         enter(door.room);
         walk->pauseGame(false);
-        const Point beside[] = {{picture.x - 8, picture.centre().y},
-                                {picture.centre().x, picture.bottom() + 8},
-                                {picture.right() + 8, picture.centre().y},
-                                {picture.centre().x, picture.y - 8}};
+        const Point beside[] = {{doorway.x - 2, doorway.centre().y},
+                                {doorway.centre().x, doorway.bottom() + 2},
+                                {doorway.right() + 2, doorway.centre().y},
+                                {doorway.centre().x, doorway.y - 2}};
         const Point inside = beside[std::get<2>(kind)];
         walk->holdPointer(true);
         for (int frame = 0; frame < 60; ++frame)

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         for (const std::string& problem : report.problems)
             std::fprintf(stderr, "%s/%s\n", argv[1], problem.c_str());
         if (!report.made.empty())
-            std::printf("Baked %zu, starting with %s\n", report.made.size(), report.made.front().c_str());
+            std::printf("Made %zu of the game's pictures, sounds and other files anew\n", report.made.size());
         return report.problems.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bake: %s\n", error.what());

@@ -57,11 +57,15 @@ Window_Battle_Track::Window_Battle_Track(const Battle_Field& field)
         // The first hero lies on top.
         addChildAt(*mcATB.back(), 1);
     }
-    txtENATB.resize(field.enemies().size());
     for (const Game_Enemy& enemy : field.enemies()) {
         mcENATB.push_back(add<Clip>("mcATBArrowEnemy", ENEMY_X, OFF_SCREEN));
         dressMarker(enemy);
     }
+    // Above every enemy's picture: a number that steps aside for another would otherwise go under the next marker.
+    const auto numbers = add<Node>();
+    for (std::size_t i = 0; i < mcENATB.size(); ++i)
+        txtENATB.push_back(numbers->add<Window_Text>(std::to_string(i + 1), ENEMY_X + ENEMY_NUMBER.x, OFF_SCREEN));
+    spaceNumbers();
     setBarTime(1);
 }
 
@@ -70,8 +74,6 @@ void Window_Battle_Track::dressMarker(const Game_Unit& enemy) {
     Clip& marker = *mcENATB[index];
     marker.removeAllChildren();
     addStretched(marker, enemy.getATBGraphic(), ENEMY_BODY);
-    txtENATB[index] = marker.add<Window_Text>(std::to_string(index + 1), ENEMY_NUMBER.x, ENEMY_NUMBER.y);
-    spaceNumbers();
 }
 
 void Window_Battle_Track::showCounters() {
@@ -98,15 +100,16 @@ void Window_Battle_Track::spaceNumbers() {
     // Enemy markers are never spread, so where two stand close their numbers would be printed over each other. From the
     // top down, a number that would overlap the one above it moves down below it instead.
     std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < mcENATB.size(); ++i)
-        if (txtENATB[i] && mcENATB[i]->y != GONE)
+    for (std::size_t i = 0; i < txtENATB.size(); ++i) {
+        txtENATB[i]->moveTo(mcENATB[i]->x + ENEMY_NUMBER.x, mcENATB[i]->y + ENEMY_NUMBER.y);
+        if (mcENATB[i]->y != GONE)
             order.push_back(i);
+    }
     std::ranges::stable_sort(order, {}, [this](std::size_t i) { return mcENATB[i]->y; });
     double free = -std::numeric_limits<double>::infinity();
     for (const std::size_t i : order) {
         Window_Text& number = *txtENATB[i];
-        const double top = std::max(mcENATB[i]->y + ENEMY_NUMBER.y, free);
-        number.y = top - mcENATB[i]->y;
-        free = top + number.height() + NUMBER_GAP;
+        number.y = std::max(number.y, free);
+        free = number.y + number.height() + NUMBER_GAP;
     }
 }

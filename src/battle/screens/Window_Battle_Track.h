@@ -28,6 +28,6 @@ private:
     Ref<Clip> mcTime;
     std::vector<Ref<Clip>> mcATB;
     std::vector<Ref<Clip>> mcENATB;
-    /// Each enemy's place in the troop, beside its marker.
+    /// Each enemy's place in the troop, beside its marker and drawn above all of them.
     std::vector<Ref<Window_Text>> txtENATB;
 };

@@ -10,6 +10,7 @@
 #include "runtime/platform/Window.h"
 #include "runtime/render/Bitmap.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -66,6 +68,15 @@ private:
     /// Says what to do, for a player who started the game from a terminal with no desktop behind it, or with one
     /// named that could not be reached.
     static std::runtime_error noDisplay(const std::string& why) {
+        // A driver variable that names none of SDL's drivers is what stands in the way, however the display is set.
+        if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked && *asked && !namesADriver(asked)) {
+            std::string drivers;
+            for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+                drivers += (i == 0 ? "" : ", ") + std::string(SDL_GetVideoDriver(i));
+            return std::runtime_error("no display (" + why + "): SDL_VIDEODRIVER=" + asked +
+                                      " names no video driver that the game has (" + drivers +
+                                      "): unset SDL_VIDEODRIVER, and the game finds the desktop's display itself");
+        }
         std::string named;
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
             if (const char* value = SDL_getenv(variable); value && *value)
@@ -73,6 +84,19 @@ private:
         return std::runtime_error(
             "no display (" + why + "): the game needs a desktop session for its window" +
             (named.empty() ? ", or DISPLAY or WAYLAND_DISPLAY set" : ", and " + named + " could not be reached"));
+    }
+
+    /// Whether any of the comma-separated names is that of a driver SDL has, as SDL compares them.
+    static bool namesADriver(std::string_view names) {
+        for (size_t from = 0; from <= names.size();) {
+            const size_t to = std::min(names.find(',', from), names.size());
+            const std::string name(names.substr(from, to - from));
+            for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+                if (SDL_strcasecmp(name.c_str(), SDL_GetVideoDriver(i)) == 0)
+                    return true;
+            from = to + 1;
+        }
+        return false;
     }
 };
 

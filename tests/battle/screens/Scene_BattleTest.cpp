@@ -403,8 +403,21 @@ TEST_F(TimeTrack, EnemiesCloseOnTheTrackKeepTheirNumbersApart) {
         const auto& enemies = battle->battle().field().enemies();
         for (std::size_t i = 0; i < filled.size(); ++i)
             const_cast<Game_Enemy&>(enemies[i]).setTurnCounter(static_cast<int>(filled[i] * Game_Unit::TURN));
-        rig.require<Window_Battle_Track>("the time track").showCounters();
+        auto& track = rig.require<Window_Battle_Track>("the time track");
+        track.showCounters();
         rig.wait();
+
+        // Nothing of the track is drawn over a number, not even the picture of the enemy whose marker stands below.
+        DrawList drawn;
+        track.draw(drawn, {});
+        for (auto number = drawn.commands().begin(); number != drawn.commands().end(); ++number) {
+            if (number->kind != DrawCommand::Kind::Text)
+                continue;
+            for (auto above = number + 1; above != drawn.commands().end(); ++above) {
+                EXPECT_FALSE(above->kind == DrawCommand::Kind::Picture && above->extent().intersects(number->extent()))
+                    << "a picture over the number at " << number->extent().x << ", " << number->extent().y;
+            }
+        }
 
         std::vector<Rect> numbers(filled.size());
         for (const auto& shown : rig.texts())

@@ -106,10 +106,11 @@ protected:
 
     /// Runs `verdict` on the slot as each edit leaves it.
     void forEach(const std::vector<std::function<void()>>& edits, const std::function<void()>& verdict) {
-        const StoreRecord sound = saved();
+        // The whole entry, since an edit may mark the entry itself damaged and not only change its record.
+        const Store::Entry sound = store.entries.at("KZ4Save1");
         for (std::size_t i = 0; i < edits.size(); ++i) {
             SCOPED_TRACE("edit " + std::to_string(i));
-            saved() = sound;
+            store.entries.at("KZ4Save1") = sound;
             edits[i]();
             verdict();
         }
