@@ -1,4 +1,5 @@
 #include "playtest/Seams.h"
+#include "playtest/RoomCell.h"
 
 #include "support/OnScreen.h"
 #include "world/DB_Room.h"
@@ -90,7 +91,7 @@ TEST_F(Seams_Rooms, NaturalWallsAreCutWhereTheyEndStraightAtFloorAndSeamedWhereT
 }
 
 TEST_F(Seams_Rooms, ADecorationIsUnderAWallWhenTheWallsBoxCoversOnlyPartOfIt) {
-    // The ruins' first corner has a pool at about (233, 114).
+    // The ruins' first corner has a pool at about (254, 111).
     const Game_Room::Pieces floor = {{"ruins_01", {0, 0}}};
     const Tile_Set& ruins = tileSet(DB_Dungeon::TILE_RUINS);
     Seams seams;
@@ -112,13 +113,20 @@ TEST_F(Seams_Rooms, ADecorationIsUnderAWallWhenTheWallsBoxCoversOnlyPartOfIt) {
         0);
     EXPECT_EQ(seams.measure(roomOf({{"mcRuinsMidSmall", 64, 64, 400, 400}}, floor), ruins).under, 0);
     EXPECT_EQ(seams.measure(roomOf({{"", 64, 64, 235, 80}}, floor), ruins).under, 0);
+
+    // Nor is bare ground a decoration where the set's other pictures have their edges: the abyss lays one large picture
+    // in every corner, and its smaller ones end inside it.
+    const Game_Room abyss = DB_Room::getRoom(cellWith("", 4), DB_Dungeon::TILE_ABYSS, false, false);
+    EXPECT_EQ(seams.measure(abyss, tileSet(DB_Dungeon::TILE_ABYSS)).under, 0);
 }
 
 TEST_F(Seams_Rooms, AChestIsCoveredByArtThatReachesOverTheMiddleOfTheRoom) {
-    // The tomb's small plinth south of the middle rises over the chest there.
+    // The tomb's small plinth, set just below the middle, rises over the chest there. Where a room stands it, south of
+    // the middle, its pillar ends below the chest, and further off it is nowhere near.
     const Tile_Set& tomb = tileSet(DB_Dungeon::TILE_TOMB);
     Seams seams;
-    EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 320}}), tomb).chests, 1);
+    EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 280}}), tomb).chests, 1);
+    EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 320}}), tomb).chests, 0);
     EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 400}}), tomb).chests, 0);
 }
 

@@ -278,9 +278,20 @@ const std::vector<Seams::Decoration>& Seams::decorationsOf(const std::string& pi
     // the ground's own layout, such as a path, for a decoration stays clear of the edge that it would be cut at.
     const int right = art.left + art.width;
     const int bottom = art.top + art.height;
+    // What the picture is mostly made of is its own ground too, wherever the others lay something else, as where their
+    // edges fall inside a larger picture.
+    std::vector<int> counts(BINS, 0);
+    for (int y = art.top; y < bottom; ++y)
+        for (int x = art.left; x < right; ++x)
+            if (art.alpha(x, y) >= HALF_OPAQUE)
+                ++counts[binOf(colourOf(art.at(x, y)))];
+    const auto most = static_cast<int>(std::ranges::max_element(counts) - counts.begin());
+    const std::array<int, 3> own = {(most >> 8 << 4) + 8, ((most >> 4) & 0xf) * 16 + 8, (most & 0xf) * 16 + 8};
     const auto differs = [&](int x, int y) {
+        const std::array<int, 3> colour = colourOf(art.at(x, y));
         return art.alpha(x, y) >= HALF_OPAQUE && myGround.alpha(x, y) >= HALF_OPAQUE &&
-               distance(colourOf(art.at(x, y)), colourOf(myGround.at(x, y))) > DECORATION_CONTRAST;
+               distance(colour, colourOf(myGround.at(x, y))) > DECORATION_CONTRAST &&
+               distance(colour, own) > DECORATION_CONTRAST;
     };
     std::vector<char> seen(static_cast<std::size_t>(art.width) * art.height, 0);
     const auto index = [&](int x, int y) { return static_cast<std::size_t>(y - art.top) * art.width + (x - art.left); };
