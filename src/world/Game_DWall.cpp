@@ -2,6 +2,8 @@
 
 #include "core/Game_System.h"
 
+#include <algorithm>
+
 namespace {
 /// How far a wall's art may stand above its box.
 constexpr double RISE = 32;
@@ -26,4 +28,53 @@ std::optional<Rect> Game_DWall::visiblePart() const {
 bool Game_DWall::hides(const Game_DUnit& unit) const {
     return !mc().empty() && unit.y < y && unit.getSBottom() > y - RISE && unit.getSRight() > getSLeft() &&
            unit.getSLeft() < getSRight();
+}
+
+namespace {
+
+using Span = Game_DWall::Span;
+
+/// Adds a stretch, merging it with those it touches, and keeps them in order.
+void addSpan(std::vector<Span>& spans, int from, int to) {
+    if (from >= to)
+        return;
+    spans.push_back({from, to});
+    std::ranges::sort(spans, {}, &Span::from);
+    std::vector<Span> merged;
+    for (const Span& span : spans) {
+        if (!merged.empty() && span.from <= merged.back().to)
+            merged.back().to = std::max(merged.back().to, span.to);
+        else
+            merged.push_back(span);
+    }
+    spans = std::move(merged);
+}
+
+} // namespace
+
+void Game_DWall::join(std::vector<Game_DWall>& walls) {
+    for (Game_DWall& piece : walls) {
+        if (!piece.isCorner || piece.mc().empty())
+            continue;
+        piece.myJoints = {};
+        Joints& joints = piece.myJoints;
+        for (const Game_DWall& other : walls) {
+            if (&other == &piece || !other.isCorner || other.mc().empty())
+                continue;
+            // Stretches of the rows just above and below the box, and of the columns just beside it, that the other
+            // box covers.
+            const int fromX = std::max(piece.getSLeft(), other.getSLeft()) - piece.x;
+            const int toX = std::min(piece.getSRight(), other.getSRight()) - piece.x;
+            const int fromY = std::max(piece.getSTop(), other.getSTop()) - piece.y;
+            const int toY = std::min(piece.getSBottom(), other.getSBottom()) - piece.y;
+            if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop())
+                addSpan(joints.above, fromX, toX);
+            if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom())
+                addSpan(joints.below, fromX, toX);
+            if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft())
+                addSpan(joints.left, fromY, toY);
+            if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())
+                addSpan(joints.right, fromY, toY);
+        }
+    }
 }

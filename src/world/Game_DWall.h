@@ -3,6 +3,7 @@
 #include "world/Game_DUnit.h"
 
 #include <optional>
+#include <vector>
 
 /// A piece of a room's wall, or an obstacle in it.
 class Game_DWall : public Game_DUnit {
@@ -12,9 +13,31 @@ public:
 
     /// The part of the clip that shows, in its own coordinates; none for a piece that shows whole.
     std::optional<Rect> visiblePart() const;
-    /// Whether the unit stands just behind it, where its art rises above its box.
+    /// Whether the unit stands just behind it, where its art may rise above its box.
     bool hides(const Game_DUnit& unit) const;
+
+    /// A stretch of one edge of the box, from its start to its end, in the piece's own coordinates.
+    struct Span {
+        int from = 0;
+        int to = 0;
+
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+    /// Where the edges of the box meet another piece of the edge wall, so that the two read as one mass: the top
+    /// goes on there without a face or a rim. Along the top and bottom the spans run in x, along the sides in y.
+    struct Joints {
+        std::vector<Span> above, below, left, right;
+
+        bool empty() const { return above.empty() && below.empty() && left.empty() && right.empty(); }
+        friend bool operator==(const Joints&, const Joints&) = default;
+    };
+
+    bool isEdge() const { return isCorner; }
+    const Joints& joints() const { return myJoints; }
+    /// Finds, for each piece of the edge wall, where the others meet it.
+    static void join(std::vector<Game_DWall>& walls);
 
 private:
     bool isCorner;
+    Joints myJoints;
 };

@@ -51,6 +51,50 @@ TEST(DB_Room, ARoomsIdGivesItsWallsAndTheirCover) {
     EXPECT_TRUE(room(TILE_FOREST, 2).cover.empty());
 }
 
+const Game_DWall& pieceAt(const Game_Room& built, int x, int y) {
+    const auto found = std::ranges::find_if(
+        built.walls, [&](const Game_DWall& wall) { return wall.isEdge() && wall.x == x && wall.y == y; });
+    EXPECT_NE(found, built.walls.end()) << x << " " << y;
+    return *found;
+}
+
+TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
+    using Span = Game_DWall::Span;
+    using Spans = std::vector<Span>;
+    // All closed and plain: the north-west corner's piece along the top meets the piece along the west, which it
+    // overlaps, and the north side's piece; no corner meets the small or middle pieces.
+    const Game_Room plain = room(TILE_CAVE, 0);
+    const Game_DWall& north = pieceAt(plain, -32, -160);
+    EXPECT_EQ(north.joints().below, (Spans{{0, 96}}));
+    EXPECT_EQ(north.joints().right, (Spans{{0, 224}}));
+    EXPECT_EQ(north.joints().left, (Spans{{128, 224}}));
+    EXPECT_TRUE(north.joints().above.empty());
+    const Game_DWall& west = pieceAt(plain, -256, -32);
+    EXPECT_EQ(west.joints().above, (Spans{{224, 320}}));
+    EXPECT_EQ(west.joints().right, (Spans{{0, 96}}));
+    EXPECT_EQ(west.joints().below, (Spans{{0, 320}}));
+
+    // Room 11 stacks the filled north-east corner on the filled east side and that on the south-east corner: one mass,
+    // whose only face is that of the north side, over the floor.
+    const Game_Room stacked = room(TILE_CAVE, 11);
+    const Game_DWall& northEast = pieceAt(stacked, 448, -32);
+    EXPECT_EQ(northEast.joints().below, (Spans{{0, 320}}));
+    EXPECT_EQ(northEast.joints().left, (Spans{{0, 224}}));
+    const Game_DWall& east = pieceAt(stacked, 448, 192);
+    EXPECT_EQ(east.joints().above, (Spans{{0, 320}}));
+    EXPECT_EQ(east.joints().below, (Spans{{0, 320}}));
+    EXPECT_TRUE(east.joints().left.empty());
+    const Game_DWall& northSide = pieceAt(stacked, 288, -32);
+    EXPECT_TRUE(northSide.joints().below.empty());
+    EXPECT_EQ(northSide.joints().right, (Spans{{0, 224}}));
+
+    // The same boxes in an open room, where the west side gives way: the west corner's bottom meets nothing.
+    EXPECT_TRUE(pieceAt(room(TILE_CAVE, 0, {DIR_WEST}), -256, -32).joints().below.empty());
+    // Pieces that show nothing join nothing.
+    for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
+        EXPECT_TRUE(wall.joints().empty());
+}
+
 TEST(DB_Room, TheStylesOpenTheirSidesDifferently) {
     const Game_Room start = room(TILE_CAVE, 0, {DIR_EAST}, true);
     EXPECT_FALSE(isWall(start, 10, 240) || isWall(start, 720, 240));
