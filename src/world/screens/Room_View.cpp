@@ -64,19 +64,22 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     sprite.add<Clip>(ground);
     const double width = wall.getWidth();
     const double height = wall.getHeight();
-    // Along the sides the face goes on to the box's edge: it is the same from end to end.
-    const auto aboveFace = [&](const Span& span) {
-        return Span{span.from, std::min(span.to, static_cast<int>(height - FACE_ROWS))};
+    // Along the sides the top, the face and the shade at its foot go on to the box's edge: they are the same from end
+    // to end, and the lamps that stand against the face are drawn apart, over them. Where the piece beside ends above
+    // this one's foot, its own face shows there, and this one's rim begins level with the top of that face.
+    const auto alongSide = [&](const Span& span) {
+        return span.to < height ? Span{span.from, span.to - static_cast<int>(FACE_ROWS)}
+                                : Span{span.from, static_cast<int>(height) + RISE};
     };
     // The rim along the top stands a little above the box: over the piece behind, the top hides it.
     for (const Span& span : joints.above)
         patch(sprite, ground, {1.0 * span.from, -OVERHANG, 1.0 * span.to - span.from, RIM + OVERHANG}, {0, -UP});
     for (const Span& span : joints.left) {
-        const Span cut = aboveFace(span);
+        const Span cut = alongSide(span);
         patch(sprite, ground, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
     }
     for (const Span& span : joints.right) {
-        const Span cut = aboveFace(span);
+        const Span cut = alongSide(span);
         patch(sprite, ground, {width - RIM, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {ACROSS, 0});
     }
     for (const Span& span : joints.below)
@@ -92,6 +95,20 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     corner(joints.above, width - RIM, joints.right, -OVERHANG, RIM + OVERHANG, {ACROSS, -UP});
     corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
     corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
+    // The lamps stand against the face, and go with it where the top runs on over it.
+    const std::string fixtures = std::string(wall.mc()) + "/fixtures";
+    if (Picture::exists(fixtures)) {
+        double from = 0;
+        const auto lamps = [&](double to) {
+            if (from < to)
+                sprite.add<Clip>(fixtures)->mask = Rect{from, -RISE, to - from, height + 2 * RISE};
+        };
+        for (const Span& span : joints.below) {
+            lamps(span.from);
+            from = std::max(from, 1.0 * span.to);
+        }
+        lamps(width);
+    }
     sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
 }
 
