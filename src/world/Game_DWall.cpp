@@ -52,7 +52,7 @@ void addSpan(std::vector<Span>& spans, int from, int to) {
 
 } // namespace
 
-void Game_DWall::join(std::vector<Game_DWall>& walls) {
+void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorner) {
     for (Game_DWall& piece : walls) {
         if (!piece.isCorner || piece.mc().empty())
             continue;
@@ -61,16 +61,19 @@ void Game_DWall::join(std::vector<Game_DWall>& walls) {
         for (const Game_DWall& other : walls) {
             if (&other == &piece || !other.isCorner || other.mc().empty())
                 continue;
+            const bool alike = otherCorner.empty() || (piece.mc() == otherCorner) == (other.mc() == otherCorner);
             // Stretches of the rows just above and below the box, and of the columns just beside it, that the other
             // box covers.
             const int fromX = std::max(piece.getSLeft(), other.getSLeft()) - piece.x;
             const int toX = std::min(piece.getSRight(), other.getSRight()) - piece.x;
             const int fromY = std::max(piece.getSTop(), other.getSTop()) - piece.y;
             const int toY = std::min(piece.getSBottom(), other.getSBottom()) - piece.y;
-            if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop())
-                addSpan(joints.above, fromX, toX);
             if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom())
                 addSpan(joints.below, fromX, toX);
+            if (!alike)
+                continue;
+            if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop())
+                addSpan(joints.above, fromX, toX);
             if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft())
                 addSpan(joints.left, fromY, toY);
             if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())

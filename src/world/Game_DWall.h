@@ -3,6 +3,7 @@
 #include "world/Game_DUnit.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 /// A piece of a room's wall, or an obstacle in it.
@@ -34,8 +35,9 @@ public:
 
     bool isEdge() const { return isCorner; }
     const Joints& joints() const { return myJoints; }
-    /// Finds, for each piece of the edge wall, where the others meet it.
-    static void join(std::vector<Game_DWall>& walls);
+    /// Finds, for each piece of the edge wall, where the others meet it. Where the corner pieces are of another stuff
+    /// than the sides, those of one meet those of the other only where one stands on the other.
+    static void join(std::vector<Game_DWall>& walls, std::string_view otherCorner = {});
 
 private:
     bool isCorner;

@@ -17,6 +17,9 @@ struct Tile_Set {
         std::string_view sideV{}; ///< north or south
         std::string_view middle{};
         std::string_view smallMiddle{};
+        /// Whether the corner pieces are of another stuff than the sides, as a hill beside woods: the two meet as they
+        /// are, each ending in its own way, and only the face of the one above gives way to the top.
+        bool mixed = false;
     };
 
     /// A family is nine pictures, "grass_01" to "grass_09".

@@ -90,6 +90,17 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
 
     // The same boxes in an open room, where the west side gives way: the west corner's bottom meets nothing.
     EXPECT_TRUE(pieceAt(room(TILE_CAVE, 0, {DIR_WEST}), -256, -32).joints().below.empty());
+    // In the valley the same boxes hold hills at the corners and woods along the sides. A hill still stands on the
+    // woods below it and the woods on the hill below them, with one face between them, but neither runs on into the
+    // other: each ends in its own way.
+    const Game_Room mixed = room(TILE_VALLEY, 11);
+    const Game_DWall& hill = pieceAt(mixed, 448, -32);
+    EXPECT_EQ(hill.joints().below, (Spans{{0, 320}}));
+    EXPECT_TRUE(hill.joints().left.empty());
+    const Game_DWall& woods = pieceAt(mixed, 448, 192);
+    EXPECT_TRUE(woods.joints().above.empty());
+    EXPECT_EQ(woods.joints().below, (Spans{{0, 320}}));
+    EXPECT_TRUE(pieceAt(mixed, 448, 320).joints().above.empty());
     // Pieces that show nothing join nothing.
     for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
         EXPECT_TRUE(wall.joints().empty());
