@@ -64,12 +64,16 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     sprite.add<Clip>(ground);
     const double width = wall.getWidth();
     const double height = wall.getHeight();
-    // Along the sides the top, the face and the shade at its foot go on to the box's edge: they are the same from end
-    // to end, and the lamps that stand against the face are drawn apart, over them. Where the piece beside ends above
-    // this one's foot, its own face shows there, and this one's rim begins level with the top of that face.
+    // Along the sides the top goes on to the box's edge. So does a face of rock or stone, which is the same from end to
+    // end, with the lamps that stand against it drawn apart, over it; a hedge of bushes ends where its last bush does.
+    // Where the piece beside ends above this one's foot, its own face shows there, and this one's rim begins level with
+    // the top of that face.
+    const std::string fixtures = std::string(wall.mc()) + "/fixtures";
+    const bool hasFixtures = Picture::exists(fixtures);
     const auto alongSide = [&](const Span& span) {
-        return span.to < height ? Span{span.from, span.to - static_cast<int>(FACE_ROWS)}
-                                : Span{span.from, static_cast<int>(height) + RISE};
+        if (span.to < height)
+            return Span{span.from, span.to - static_cast<int>(FACE_ROWS)};
+        return Span{span.from, static_cast<int>(hasFixtures ? height : height - FACE_ROWS)};
     };
     // The rim along the top stands a little above the box: over the piece behind, the top hides it.
     for (const Span& span : joints.above)
@@ -96,8 +100,7 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
     corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
     // The lamps stand against the face, and go with it where the top runs on over it.
-    const std::string fixtures = std::string(wall.mc()) + "/fixtures";
-    if (Picture::exists(fixtures)) {
+    if (hasFixtures) {
         double from = 0;
         const auto lamps = [&](double to) {
             if (from < to)
