@@ -24,6 +24,10 @@ constexpr int ROOM_H = Game_System::ROOM_PIXEL_HEIGHT;
 constexpr int AMBUSH_PERCENT = 30;
 constexpr int AMBUSH_TIERS = 2;
 
+/// How far beyond a room's edge a tap on a door sends the hero: far enough that even a sprint steps toward it.
+constexpr int PAST_THE_LINE = 2 * Game_System::GRID;
+static_assert(PAST_THE_LINE > Game_DHero::SPRINTSPEED);
+
 /// Limits for the hero's corner.
 struct Bounds {
     int left, top, right, bottom;
@@ -153,9 +157,25 @@ void Game_Exploration::update(Point pointer) {
     // An enemy's touch has paused the room by now, so the battle is against the troop that touched.
     if (isPaused())
         return;
-    if (bPointerHeld && myHero.doAction(pointer))
+    if (bPointerHeld && myHero.doAction(walkTarget(pointer)))
         myObserver.onDestination(*myHero.destination());
     checkEdges();
+}
+
+Point Game_Exploration::walkTarget(Point pointer) const {
+    // Most of a door's picture lies short of the line that leads through it, so a tap on the picture is taken to mean
+    // the far side of that line, straight ahead of the door.
+    if (!myDoor || !myDoor->picture().contains(pointer))
+        return pointer;
+    const Bounds edge = edges();
+    const double aheadX = myDoor->arrivalX();
+    const double aheadY = myDoor->arrivalY();
+    switch (myDoor->side()) {
+    case DIR_EAST: return {static_cast<double>(edge.right + PAST_THE_LINE), aheadY};
+    case DIR_NORTH: return {aheadX, static_cast<double>(edge.top - PAST_THE_LINE)};
+    case DIR_WEST: return {static_cast<double>(edge.left - PAST_THE_LINE), aheadY};
+    default: return {aheadX, static_cast<double>(edge.bottom + PAST_THE_LINE)};
+    }
 }
 
 void Game_Exploration::updateEnemies() {

@@ -90,6 +90,8 @@ private:
     void spawnTroop(int level);
     void checkCutscene();
 
+    /// Where the held pointer sends the hero.
+    Point walkTarget(Point pointer) const;
     void updateEnemies();
     void checkWarp();
     void checkEdges();

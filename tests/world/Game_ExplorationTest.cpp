@@ -6,9 +6,12 @@
 #include "town/Game_Arena_Event.h"
 #include "units/ArmorIds.h"
 #include "units/ItemIds.h"
+#include "world/DB_Dungeon.h"
 #include "world/DB_Treasure.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -65,6 +68,74 @@ TEST_F(Exploring, DoorsLeadOneFloorUpOrDownOrOut) {
     head(SOUTH);
     EXPECT_EQ(walk->exitState(), EXITMINUS);
     EXPECT_FALSE(walk->floorBeyondDoor());
+}
+
+TEST_F(Exploring, ATapAnywhereOnADoorsPictureTakesTheHeroThroughIt) {
+    // Stairs back and on, and the compass stone of the way out of a first or a last floor, on each side of a room.
+    struct Door {
+        Dungeon_Spot room;
+        Game_Exploration::Exit exit;
+        bool outside;
+    };
+    std::map<std::tuple<bool, bool, int>, Door> doors;
+    for (const DB_Dungeon::FloorRow& row : DB_Dungeon::floors()) {
+        for (const int cell : {Dungeon_Spot::CELLSTART, Dungeon_Spot::CELLEND}) {
+            const Dungeon_Spot room = {row.dungeon, row.floor, cell, cell};
+            const Game_DDoor& door = enter(room).getDoor().value();
+            // Rooms where no one lies in wait, so that only the door can end the walk.
+            if (!walk->getTroop().empty())
+                continue;
+            const bool outside = door.mc() == "mcDoorExit";
+            doors.try_emplace({cell == Dungeon_Spot::CELLEND, outside, door.side()},
+                              Door{room, cell == Dungeon_Spot::CELLEND ? EXITPLUS : EXITMINUS, outside});
+        }
+    }
+    ASSERT_EQ(doors.size(), 16);
+
+    for (const auto& [kind, door] : doors) {
+        const Rect picture = enter(door.room).getDoor()->picture();
+        // The middle of the picture and each of its corners, from in front of the door and from further in.
+        const Point taps[] = {picture.centre(),
+                              {picture.x + 1, picture.y + 1},
+                              {picture.right() - 1, picture.y + 1},
+                              {picture.x + 1, picture.bottom() - 1},
+                              {picture.right() - 1, picture.bottom() - 1}};
+        for (const Point tap : taps) {
+            for (const int further : {0, 64}) {
+                enter(door.room);
+                walk->pauseGame(false);
+                const int frontX = walk->getHero().x;
+                const int frontY = walk->getHero().y;
+                const auto toward = [further](int from, int middle) {
+                    return from + (from < middle ? further : from > middle ? -further : 0);
+                };
+                walk->getHero().goTo(toward(frontX, 368), toward(frontY, 240));
+                walk->holdPointer(true);
+                walk->update(tap);
+                walk->holdPointer(false);
+                for (int frame = 0; frame < 60 && !walk->isLeaving(); ++frame)
+                    walk->update({});
+                SCOPED_TRACE(testing::Message()
+                             << "dungeon " << door.room.dungeon << " floor " << door.room.floor << " side "
+                             << std::get<2>(kind) << " tap " << tap.x << ", " << tap.y << " from " << further);
+                EXPECT_EQ(walk->exitState(), door.exit);
+                EXPECT_EQ(walk->floorBeyondDoor().has_value(), !door.outside);
+            }
+        }
+
+        // Beside the picture, toward the middle of the room, a tap walks the hero there as ever.
+        enter(door.room);
+        walk->pauseGame(false);
+        const Point beside[] = {{picture.x - 8, picture.centre().y},
+                                {picture.centre().x, picture.bottom() + 8},
+                                {picture.right() + 8, picture.centre().y},
+                                {picture.centre().x, picture.y - 8}};
+        const Point inside = beside[std::get<2>(kind)];
+        walk->holdPointer(true);
+        for (int frame = 0; frame < 60; ++frame)
+            walk->update(inside);
+        EXPECT_EQ(walk->exitState(), EXITOK) << "dungeon " << door.room.dungeon << " floor " << door.room.floor;
+    }
 }
 
 TEST_F(Exploring, OnlyTheFarDoorEndsAQuestAndOnlyOneWithoutABoss) {

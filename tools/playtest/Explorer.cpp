@@ -139,6 +139,20 @@ double aim(int hero, int goal, bool isCaught) {
     return goal + 1 + (isCaught ? std::clamp(goal - hero, -1, 1) * GRID : 0);
 }
 
+/// A press on a door's picture leads through it, so on the way elsewhere the pointer is held just inside the room of
+/// it.
+Point besideDoor(const Game_DDoor& door, Point inRoom) {
+    const Rect picture = door.picture();
+    if (!picture.contains(inRoom))
+        return inRoom;
+    switch (door.side()) {
+    case DIR_EAST: return {picture.x - 1, inRoom.y};
+    case DIR_NORTH: return {inRoom.x, picture.bottom()};
+    case DIR_WEST: return {picture.right(), inRoom.y};
+    default: return {inRoom.x, picture.y - 1};
+    }
+}
+
 } // namespace
 
 bool Explorer::walkTo(Goal goal) {
@@ -173,8 +187,11 @@ bool Explorer::walkTo(Goal goal) {
             way.pop_front();
 
         const bool isCaught = std::exchange(lastSeen, hero.position()) == hero.position();
-        const Point pointer =
-            scene->roomToScreen({aim(hero.x, way.front().first, isCaught), aim(hero.y, way.front().second, isCaught)});
+        Point inRoom = {aim(hero.x, way.front().first, isCaught), aim(hero.y, way.front().second, isCaught)};
+        const auto& door = exploration.getDoor();
+        if (door && *target != exitOn(door->side()))
+            inRoom = besideDoor(*door, inRoom);
+        const Point pointer = scene->roomToScreen(inRoom);
         if (exploration.isPointerHeld()) {
             myRig.move(pointer);
         } else {

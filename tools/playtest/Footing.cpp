@@ -5,7 +5,6 @@
 #include "runtime/display/DrawList.h"
 #include "world/DB_Room.h"
 #include "world/Game_DCell.h"
-#include "world/Game_DHero.h"
 #include "world/screens/Room_View.h"
 
 #include <algorithm>
@@ -15,7 +14,7 @@ namespace {
 constexpr int WIDTH = Game_System::ROOM_PIXEL_WIDTH;
 constexpr int HEIGHT = Game_System::ROOM_PIXEL_HEIGHT;
 constexpr int GRID = Game_System::GRID;
-/// The rows of the hero's box where it meets the ground.
+/// The rows of a unit's box where it meets the ground.
 constexpr int FEET = 8;
 constexpr int HALF_OPAQUE = 128;
 constexpr Rgb WHITE = 0xffffff;
@@ -68,19 +67,20 @@ const std::vector<int>& Footing::feetCovered(const std::string& key, const Node&
     return covered;
 }
 
-Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onScenery) {
-    // The room as the dungeon shows it, with the hero among its walls, so that the order is the one drawn.
+Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onScenery, int box) {
+    // The room as the dungeon shows it, with the unit among its walls, so that the order is the one drawn. Walls and
+    // units are sorted by the tops of their boxes, whatever their size.
     const auto view = make<Room_View>(room);
-    Game_DHero hero;
-    const int size = hero.getWidth();
-    const Ref<Unit_Sprite> heroSprite = view->addUnit(hero);
+    const int size = box;
+    const Game_DUnit unit("", size, size);
+    const Ref<Unit_Sprite> unitSprite = view->addUnit(unit);
     struct Piece {
         const Node* sprite;
         const Game_DWall* wall;
         const std::vector<int>* covered;
     };
     std::vector<Piece> pieces;
-    const std::vector<Ref<Node>>& layer = heroSprite->parent()->children();
+    const std::vector<Ref<Node>>& layer = unitSprite->parent()->children();
     auto sprite = layer.begin();
     for (const Game_DWall& wall : room.walls) {
         if (wall.mc().empty())
@@ -88,7 +88,8 @@ Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onSce
         const std::optional<Rect> shown = wall.visiblePart();
         const Rect cut = shown.value_or(Rect{});
         const std::string key = std::string(wall.mc()) + " " + std::to_string(wall.x) + " " + std::to_string(wall.y) +
-                                " " + std::to_string(wall.getWidth()) + " " + std::to_string(wall.getHeight()) +
+                                " " + std::to_string(wall.getWidth()) + " " + std::to_string(wall.getHeight()) + " " +
+                                std::to_string(size) +
                                 (shown ? " " + std::to_string(cut.x) + " " + std::to_string(cut.y) + " " +
                                              std::to_string(cut.width) + " " + std::to_string(cut.height)
                                        : "");
@@ -100,11 +101,11 @@ Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onSce
     Count count;
     std::vector<const Piece*> beneath;
     for (int y = 0; y + size <= HEIGHT; y += GRID) {
-        heroSprite->y = y;
+        unitSprite->y = y;
         view->sortUnits();
         beneath.clear();
         for (const Ref<Node>& drawn : layer) {
-            if (drawn.get() == heroSprite.get())
+            if (drawn.get() == unitSprite.get())
                 break;
             const auto piece = std::ranges::find(pieces, drawn.get(), &Piece::sprite);
             if (piece != pieces.end())
@@ -129,12 +130,12 @@ Footing::Count Footing::measure(const Game_Room& room, std::vector<Place>* onSce
     return count;
 }
 
-Footing::Count Footing::measureTileSet(int tile, std::vector<std::string>* onScenery) {
+Footing::Count Footing::measureTileSet(int tile, std::vector<std::string>* onScenery, int box) {
     Count count;
     for (int id = 0; id <= LAST_ID; ++id) {
         for (const std::string_view exits : EXITS) {
             std::vector<Place> places;
-            count += measure(DB_Room::getRoom(cellWith(exits, id), tile, false, false), &places);
+            count += measure(DB_Room::getRoom(cellWith(exits, id), tile, false, false), &places, box);
             if (onScenery)
                 for (const Place& place : places)
                     onScenery->push_back((exits.empty() ? std::string("-") : std::string(exits)) + " " +

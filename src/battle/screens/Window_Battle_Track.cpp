@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr double SPREAD = 16;
 constexpr Rect HERO_FACE = {13, -16, 32, 32};
 constexpr Rect ENEMY_BODY = {-20, -24, Game_Unit::ATB_ENEMY_WIDTH, Game_Unit::ATB_ENEMY_HEIGHT};
 constexpr Point ENEMY_NUMBER = {-16, 0};
+/// Between the numbers of enemies that stand close: their letters reach a pixel beyond their boxes.
+constexpr double NUMBER_GAP = 2;
 
 /// Adds a still of a clip, as large as fits the box and in the middle of it.
 void addFitted(Node& marker, std::string_view name, const Rect& box) {
@@ -54,6 +57,7 @@ Window_Battle_Track::Window_Battle_Track(const Battle_Field& field)
         // The first hero lies on top.
         addChildAt(*mcATB.back(), 1);
     }
+    txtENATB.resize(field.enemies().size());
     for (const Game_Enemy& enemy : field.enemies()) {
         mcENATB.push_back(add<Clip>("mcATBArrowEnemy", ENEMY_X, OFF_SCREEN));
         dressMarker(enemy);
@@ -66,7 +70,8 @@ void Window_Battle_Track::dressMarker(const Game_Unit& enemy) {
     Clip& marker = *mcENATB[index];
     marker.removeAllChildren();
     addStretched(marker, enemy.getATBGraphic(), ENEMY_BODY);
-    marker.add<Window_Text>(std::to_string(index + 1), ENEMY_NUMBER.x, ENEMY_NUMBER.y);
+    txtENATB[index] = marker.add<Window_Text>(std::to_string(index + 1), ENEMY_NUMBER.x, ENEMY_NUMBER.y);
+    spaceNumbers();
 }
 
 void Window_Battle_Track::showCounters() {
@@ -79,11 +84,29 @@ void Window_Battle_Track::showCounters() {
         mcENATB[i]->y = enemy.isDead() ? GONE : heightOf(enemy);
     }
     tidyATB();
+    spaceNumbers();
 }
 
 void Window_Battle_Track::tidyATB() {
     for (auto marker = mcATB.begin(); marker != mcATB.end(); ++marker) {
         const auto isNear = [&](const Ref<Clip>& other) { return std::abs(other->y - (*marker)->y) <= SPREAD; };
         (*marker)->x = TIME_XOFF + SPREAD * static_cast<double>(std::count_if(mcATB.begin(), marker, isNear));
+    }
+}
+
+void Window_Battle_Track::spaceNumbers() {
+    // Enemy markers are never spread, so where two stand close their numbers would be printed over each other. From the
+    // top down, a number that would overlap the one above it moves down below it instead.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < mcENATB.size(); ++i)
+        if (txtENATB[i] && mcENATB[i]->y != GONE)
+            order.push_back(i);
+    std::ranges::stable_sort(order, {}, [this](std::size_t i) { return mcENATB[i]->y; });
+    double free = -std::numeric_limits<double>::infinity();
+    for (const std::size_t i : order) {
+        Window_Text& number = *txtENATB[i];
+        const double top = std::max(mcENATB[i]->y + ENEMY_NUMBER.y, free);
+        number.y = top - mcENATB[i]->y;
+        free = top + number.height() + NUMBER_GAP;
     }
 }

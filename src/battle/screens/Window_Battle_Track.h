@@ -6,6 +6,7 @@
 
 class Battle_Field;
 class Game_Unit;
+class Window_Text;
 
 /// The upright track that everyone's marker climbs toward its turn. It doubles as a gauge of what an action costs.
 class Window_Battle_Track : public Node {
@@ -21,9 +22,12 @@ public:
 
 private:
     void tidyATB();
+    void spaceNumbers();
 
     const Battle_Field& myField;
     Ref<Clip> mcTime;
     std::vector<Ref<Clip>> mcATB;
     std::vector<Ref<Clip>> mcENATB;
+    /// Each enemy's place in the troop, beside its marker.
+    std::vector<Ref<Window_Text>> txtENATB;
 };

@@ -16,6 +16,8 @@ using Town_Services::Outcome;
 
 constexpr Point OBJECTS = {96, 80};
 constexpr Point STATS = {576, 80};
+/// Ends above the help line.
+constexpr Window_Stats::Paper SHEET = {.picture = "stat-sheet-low", .bottomEdge = 313};
 constexpr Point STEPPER = {584, 264};
 constexpr Point QUANTITY_LABEL = {0, -24};
 constexpr Point TOTAL_PRICE = {0, 68};
@@ -31,7 +33,7 @@ Window_Shop::Window_Shop(Window_Base* parentWindow, Mode mode, int town) : Windo
     wFrame->onExit([this] { close(); });
     wFrame->showGold();
 
-    wStats = add<Window_Stats>(STATS.x, STATS.y);
+    wStats = add<Window_Stats>(STATS.x, STATS.y, SHEET);
     createInventory(town);
     createStepper();
     bSelect = makeButton(mode == BUY ? "BUY" : "SELL", SELECT_BUTTON.x, SELECT_BUTTON.y);

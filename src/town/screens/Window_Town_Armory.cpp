@@ -17,7 +17,7 @@ constexpr int HERO_COLUMNS = 4;
 constexpr Point SLOTS = {368, 152};
 constexpr Point STATS = {568, 80};
 constexpr Point UPGRADE_BUTTON = {612, 342};
-constexpr Window_Stats::Paper SHEET = {.bottomEdge = UPGRADE_BUTTON.y - STATS.y};
+constexpr Window_Stats::Paper SHEET = {.picture = "stat-sheet-low", .bottomEdge = UPGRADE_BUTTON.y - STATS.y};
 /// The middle of the anvil's face in the backdrop.
 constexpr Point ANVIL = {326, 294};
 

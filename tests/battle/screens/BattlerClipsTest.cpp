@@ -1,5 +1,9 @@
+#include "enemies/DB_Enemy.h"
+#include "enemies/DB_Enemy_Walkers.h"
 #include "playtest/Rig.h"
 #include "runtime/display/Clip.h"
+#include "runtime/display/DrawList.h"
+#include "runtime/library/Assets.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,31 @@ TEST(BattlerClips, EveryPoseLoopsOrStopsWithinItsOwnStretch) {
                   timeline.laterStops);
         stage().removeChild(*body);
     }
+}
+
+/// The names of the pictures that a clip shows on its first frame.
+std::set<std::string> picturesOf(std::string_view clip) {
+    DrawList drawn;
+    make<Clip>(clip)->draw(drawn, {});
+    std::set<std::string> names;
+    for (const DrawCommand& command : drawn.commands())
+        if (command.picture)
+            names.insert(command.picture->name);
+    return names;
+}
+
+TEST(WalkerClips, TheArenasWalkerShowsNoOneWhomTheBillMightNotHold) {
+    Rig rig;
+    std::set<std::string> monsters;
+    for (int id = 0; id <= DB_Enemy::NORM1_1; ++id)
+        if (const Game_Enemy enemy = *DB_Enemy::getEnemy(id); !enemy.getUnitName().empty())
+            monsters.merge(picturesOf(enemy.getBattlerGraphic()));
+    ASSERT_GT(monsters.size(), 100);
+
+    const std::set<std::string> walker = picturesOf(DB_Enemy::getWalker(DB_Enemy::NORM1_1).clip);
+    EXPECT_FALSE(walker.empty());
+    for (const std::string& picture : walker)
+        EXPECT_FALSE(monsters.contains(picture)) << picture;
 }
 
 } // namespace

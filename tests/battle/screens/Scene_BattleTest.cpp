@@ -1,10 +1,13 @@
 #include "battle/screens/Scene_Battle.h"
+#include "battle/screens/Window_Battle_Track.h"
 
 #include "core/AchievementIds.h"
 #include "enemies/EnemyIds.h"
 #include "minigames/pet/screens/Game_Pet_Effect.h"
 #include "runtime/audio/Mixer.h"
+#include "runtime/display/DrawList.h"
 #include "runtime/display/Picture.h"
+#include "runtime/render/Painter.h"
 #include "support/OnScreen.h"
 #include "town/DB_Events.h"
 #include "ui/Screens.h"
@@ -361,4 +364,102 @@ TEST_F(BattleScene, OnlyTheZoomOfOneSlidesOverTheVictors) {
         scene->removeChild(*camera);
     }
     Game_System::opZoom = 0;
+}
+
+namespace {
+
+/// All four heroes, against a troop whose markers are placed by hand.
+/// Left of the enemies' markers, where their numbers stand.
+constexpr double TIME_TRACK_X = 24;
+
+class TimeTrack : public OnScreen {
+protected:
+    void fight(const std::vector<int>& enemies) {
+        battle = make<Scene_Battle>(Encounter{{enemies.begin(), enemies.end()},
+                                              SPOT.dungeon,
+                                              SPOT.floor,
+                                              SPOT.cellX,
+                                              SPOT.cellY,
+                                              SPOT.heroX,
+                                              SPOT.heroY,
+                                              DB_Room::getBGBattle(0)});
+        Game_System::sceneChange(*battle);
+        rig.until("a command", [this] { return battle->battle().activeHero() != nullptr; });
+    }
+
+    Ref<Scene_Battle> battle;
+};
+
+} // namespace
+
+TEST_F(TimeTrack, EnemiesCloseOnTheTrackKeepTheirNumbersApart) {
+    constexpr double TOP = 80;
+    constexpr double LENGTH = 256;
+    // How full each enemy's turn is.
+    const std::vector<std::vector<double>> cases = {
+        {0.5, 0.5, 0.5}, {0.5, 0.52, 0.54}, {0.54, 0.52, 0.5}, {0.3, 0.9, 0.31, 0.6, 0.61, 0.62}, {0.9, 0.5, 0.1}};
+    for (const auto& filled : cases) {
+        fight(std::vector<int>(filled.size(), DB_Enemy::GOBLIN1));
+        const auto& enemies = battle->battle().field().enemies();
+        for (std::size_t i = 0; i < filled.size(); ++i)
+            const_cast<Game_Enemy&>(enemies[i]).setTurnCounter(static_cast<int>(filled[i] * Game_Unit::TURN));
+        rig.require<Window_Battle_Track>("the time track").showCounters();
+        rig.wait();
+
+        std::vector<Rect> numbers(filled.size());
+        for (const auto& shown : rig.texts())
+            for (std::size_t i = 0; i < filled.size(); ++i)
+                if (shown.text == std::to_string(i + 1) && shown.box.x < TIME_TRACK_X)
+                    numbers[i] = shown.box;
+        for (std::size_t i = 0; i < filled.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "enemy " << i + 1 << " of " << filled.size() << " at " << filled[i]);
+            const double marker =
+                TOP + LENGTH - LENGTH * static_cast<double>(enemies[i].getTurnCounter()) / Game_Unit::TURN;
+            ASSERT_FALSE(numbers[i].empty());
+            // Beside its marker, or below it where another number stands, but never over another number.
+            EXPECT_GE(numbers[i].y, marker - 1);
+            EXPECT_LE(numbers[i].y, marker + numbers[i].height * static_cast<double>(filled.size() - 1) + 1);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(numbers[i].intersects(numbers[j]))
+                    << "and enemy " << j + 1 << ": " << numbers[i].y << " " << numbers[i].height << " " << numbers[j].y
+                    << " marker " << marker;
+            bool alone = true;
+            for (std::size_t j = 0; j < filled.size(); ++j)
+                alone = alone && (j == i || std::abs(filled[j] - filled[i]) * LENGTH >= numbers[i].height);
+            if (alone) {
+                EXPECT_NEAR(numbers[i].y, marker, 1);
+            }
+        }
+    }
+}
+
+TEST_F(TimeTrack, TheStarAtTheTopOfTheTrackStandsClearOfTheFourPanels) {
+    fight({DB_Enemy::GOBLIN1});
+    const auto& ui = rig.require<Window_Battle_UI>("the battle's panels");
+    ASSERT_EQ(ui.getChars().size(), 4);
+    ASSERT_EQ(ui.getTrack().localToGlobal(), (Point{0, 0}));
+    const Node& track = *ui.getTrack().children().front();
+
+    // Photographed on black and on white, the track shows where it is opaque.
+    const Point size = {Game_System::GAME_PIXEL_WIDTH, Game_System::GAME_PIXEL_HEIGHT};
+    DrawList onBlack;
+    track.draw(onBlack, {});
+    DrawList onWhite;
+    onWhite.addFill({}, {0, 0, size.x, size.y}, 0xffffff);
+    for (const DrawCommand& command : onBlack.commands())
+        onWhite.add(command);
+    Painter painter;
+    const Bitmap black = painter.photograph(onBlack, size, 1);
+    const Bitmap white = painter.photograph(onWhite, size, 1);
+    int top = static_cast<int>(size.y);
+    for (int y = 0; y < static_cast<int>(size.y); ++y)
+        for (int x = 0; x < static_cast<int>(size.x); ++x)
+            if (0xff - static_cast<int>(((white.row(y)[x] >> 8) & 0xff) - ((black.row(y)[x] >> 8) & 0xff)) >= 128) {
+                top = std::min(top, y);
+                for (const auto& panel : ui.getChars())
+                    EXPECT_FALSE((Rect{panel->x, panel->y, 192, 64}.contains({x + 0.5, y + 0.5})))
+                        << "the track at " << x << ", " << y;
+            }
+    // It still crowns the track, above the line of a full turn.
+    EXPECT_LT(top, 80);
 }

@@ -9,6 +9,7 @@
 #include "town/screens/Window_Selection_Arena.h"
 #include "town/screens/Window_Town_Quest.h"
 #include "ui/Screens.h"
+#include "ui/Window_Stats.h"
 #include "units/ItemIds.h"
 #include "units/WeaponIds.h"
 
@@ -198,6 +199,26 @@ TEST_F(Town, BuyingAndSellingMoveGoldAndGoods) {
     rig.click("BACK");
     rig.click("BACK");
     EXPECT_TRUE(rig.shows("64"));
+}
+
+TEST_F(Town, TheShopsSheetsEndAboveTheHelpLineAndThePurse) {
+    constexpr double HELP_LINE = 416;
+    party().setGold(140);
+    const std::string weapon = hero(0).getEWeapon().invName();
+    for (const std::string_view service : {"Buy", "Sell", "Armory"}) {
+        visit(service);
+        if (service == "Armory") {
+            rig.click(hero(0).getUnitName());
+            rig.click(weapon);
+        } else {
+            rig.click("Heal Potion I");
+        }
+        const Rect sheet = rig.require<Window_Stats>("the sheet").boundsIn(stage());
+        EXPECT_EQ(sheet.y, 80);
+        EXPECT_LE(sheet.bottom(), HELP_LINE) << service;
+        const Rect purse = rig.findText("140").value().box;
+        EXPECT_FALSE(sheet.intersects(purse)) << service;
+    }
 }
 
 TEST_F(Town, WhatCannotBeSoldNeverSlidesIntoTheSelection) {

@@ -2,10 +2,15 @@
 
 #include "playtest/Explorer.h"
 #include "runtime/audio/Mixer.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/DrawList.h"
 #include "runtime/library/Library.h"
+#include "runtime/render/Painter.h"
 #include "support/OnScreen.h"
 #include "units/SpellIds.h"
 #include "world/Camera.h"
+#include "world/screens/Game_DMiniMap.h"
+#include "world/screens/Window_Menu_Map.h"
 
 namespace {
 
@@ -49,6 +54,79 @@ TEST_F(Dungeon, TheTuneGoesOnFromTheStoredPlaceUnlessThatLiesPastItsEnd) {
     party().setDungeonMusicTime();
     enter({isForestLonger ? CH1_CAVE1 : CH1_FOREST1});
     EXPECT_LT(played(), 1000);
+}
+
+TEST_F(Dungeon, TheAreaMapKeepsToItsPanelOnAFloorLargerThanThePanel) {
+    constexpr Rect PANEL = {8, 44, 784, 396};
+    const Game_Exploration& walk = enter({CH2_VALLEY1});
+    const Game_Dungeon& floor = walk.getDungeon();
+    for (int column = 0; column < floor.getRW(); ++column)
+        for (int row = 0; row < floor.getRH(); ++row)
+            party().setDungeonMapDataOn(column, row, true);
+    rig.click(MAP_ICON);
+    rig.wait(5);
+    const auto& window = rig.require<Window_Menu_Map>("the area map");
+    const auto& map = rig.require<Game_DMiniMap>("the area map's rooms");
+
+    // The map alone, as it is drawn within the window.
+    const Node* holder = &map;
+    while (holder->parent() != &window)
+        holder = holder->parent();
+    std::vector<std::pair<Node*, bool>> shown;
+    for (const auto& child : window.children())
+        shown.emplace_back(child.get(), std::exchange(child->visible, child.get() == holder));
+    DrawList drawn;
+    window.draw(drawn, {});
+    for (const auto& [child, visible] : shown)
+        child->visible = visible;
+
+    int beyond = 0;
+    int seen = 0;
+    for (const DrawCommand& command : drawn.commands()) {
+        beyond += !PANEL.encloses(command.state.matrix.apply(command.area));
+        if (const Rect shows = command.extent(); !shows.empty()) {
+            ++seen;
+            EXPECT_TRUE(PANEL.encloses(shows))
+                << shows.x << ", " << shows.y << " " << shows.width << " by " << shows.height;
+        }
+    }
+    EXPECT_GT(beyond, 0) << "the floor fits the panel, and shows nothing";
+    EXPECT_GT(seen, 0);
+}
+
+TEST_F(Dungeon, WhereADoorAnswersATapIsWhereItsPictureIsDrawn) {
+    constexpr Point ROOM = {Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT};
+    constexpr double SLACK = 4;
+    Game_DCell cell(0, 0);
+    cell.openGateOn(Game_DCell::DIR_SOUTH);
+    for (const bool outside : {false, true}) {
+        const Game_DDoor door(cell, outside);
+        const auto clip = make<Clip>(door.mc(), door.x, door.y);
+        // On black and on white, what shows through tells how opaque the picture is.
+        DrawList onBlack;
+        clip->draw(onBlack, {});
+        DrawList onWhite;
+        onWhite.addFill({}, {0, 0, ROOM.x, ROOM.y}, 0xffffff);
+        for (const DrawCommand& command : onBlack.commands())
+            onWhite.add(command);
+        Painter painter;
+        const Bitmap black = painter.photograph(onBlack, ROOM, 1);
+        const Bitmap white = painter.photograph(onWhite, ROOM, 1);
+        Rect drawn;
+        for (int y = 0; y < static_cast<int>(ROOM.y); ++y)
+            for (int x = 0; x < static_cast<int>(ROOM.x); ++x)
+                if (0xff - static_cast<int>(((white.row(y)[x] >> 8) & 0xff) - ((black.row(y)[x] >> 8) & 0xff)) >= 128)
+                    drawn = drawn.united({static_cast<double>(x), static_cast<double>(y), 1, 1});
+
+        const Rect answers = door.picture();
+        SCOPED_TRACE(door.mc());
+        EXPECT_TRUE(answers.encloses(drawn))
+            << drawn.x << ", " << drawn.y << " to " << drawn.right() << ", " << drawn.bottom();
+        EXPECT_LE(drawn.x - answers.x, SLACK);
+        EXPECT_LE(drawn.y - answers.y, SLACK);
+        EXPECT_LE(answers.right() - drawn.right(), SLACK);
+        EXPECT_LE(answers.bottom() - drawn.bottom(), SLACK);
+    }
 }
 
 TEST_F(Dungeon, AnyReleaseEndsTheHold) {

@@ -1,0 +1,125 @@
+#include "playtest/Seams.h"
+
+#include "support/OnScreen.h"
+#include "world/DB_Room.h"
+#include "world/Game_Room.h"
+#include "world/TileIds.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using Seams_Rooms = OnScreen;
+
+const Tile_Set& tileSet(int tile) {
+    const auto sets = DB_Room::tileSets();
+    return *std::ranges::find(sets, tile, &Tile_Set::id);
+}
+
+Game_Room roomOf(std::vector<Game_DWall> walls, Game_Room::Pieces floor = {}) {
+    Game_Room room;
+    room.walls = std::move(walls);
+    room.floor = std::move(floor);
+    return room;
+}
+
+bool mentions(const std::vector<std::string>& findings, const std::string& start) {
+    return std::ranges::any_of(findings, [&](const std::string& finding) { return finding.starts_with(start); });
+}
+
+TEST_F(Seams_Rooms, AFaceShowsWhereAPieceStandsOnAWallUnlessTheWallBelowIsDrawnOverIt) {
+    Seams seams;
+    std::vector<std::string> findings;
+    // The cave's north-east mass over its east side, as a room with both filled puts them.
+    const Seams::Count stacked =
+        seams.measure(roomOf({{"mcCaveCorner", 320, 224, 448, -32, true}, {"mcCaveH", 320, 128, 448, 192, true}}),
+                      tileSet(DB_Dungeon::TILE_CAVE), &findings);
+    EXPECT_EQ(stacked.faces, 1);
+    EXPECT_TRUE(mentions(findings, "face mcCaveCorner at 448 -32, x 448 to 736")) << findings.front();
+
+    // Apart, there is no joint; where the piece below reaches up over the band, its top is what shows.
+    EXPECT_EQ(seams
+                  .measure(roomOf({{"mcCaveCorner", 320, 224, 448, -32, true}, {"mcCaveH", 320, 128, 448, 224, true}}),
+                           tileSet(DB_Dungeon::TILE_CAVE))
+                  .faces,
+              0);
+    EXPECT_EQ(
+        seams
+            .measure(roomOf({{"mcCaveCorner", 320, 224, -32, -160, true}, {"mcCaveCorner", 320, 224, -256, -32, true}}),
+                     tileSet(DB_Dungeon::TILE_CAVE))
+            .faces,
+        0);
+}
+
+TEST_F(Seams_Rooms, NaturalWallsAreCutWhereTheyEndStraightAtFloorAndSeamedWhereTheirArtLeavesAGap) {
+    struct Case {
+        const char* what;
+        int tile;
+        std::vector<Game_DWall> walls;
+        int cuts;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"rock alone, both sides on the floor",
+         DB_Dungeon::TILE_CAVE,
+         {{"mcCaveH", 320, 128, 200, 200, true}},
+         2,
+         "cut mcCaveH at 200 200, x 200"},
+        {"built walls may end straight", DB_Dungeon::TILE_FORT, {{"mcFortH", 320, 128, 200, 200, true}}, 0, nullptr},
+        {"rock beside rock closes up",
+         DB_Dungeon::TILE_CAVE,
+         {{"mcCaveH", 320, 128, 0, 200, true}, {"mcCaveH", 320, 128, 320, 200, true}},
+         1,
+         "cut mcCaveH at 320 200, x 639"},
+        {"trees beside trees leave a seam",
+         DB_Dungeon::TILE_FOREST,
+         {{"mcForestV", 160, 224, 200, 0, true}, {"mcForestV", 160, 224, 360, 0, true}},
+         3,
+         "seam mcForestV at 200 0, x 360"},
+    };
+    for (const Case& c : cases) {
+        Seams seams;
+        std::vector<std::string> findings;
+        const Seams::Count count = seams.measure(roomOf(c.walls), tileSet(c.tile), &findings);
+        EXPECT_EQ(count.cuts, c.cuts) << c.what;
+        if (c.finding) {
+            EXPECT_TRUE(mentions(findings, c.finding)) << c.what;
+        }
+    }
+}
+
+TEST_F(Seams_Rooms, ADecorationIsUnderAWallWhenTheWallsBoxCoversOnlyPartOfIt) {
+    // The ruins' first corner has a pool at about (233, 114).
+    const Game_Room::Pieces floor = {{"ruins_01", {0, 0}}};
+    const Tile_Set& ruins = tileSet(DB_Dungeon::TILE_RUINS);
+    Seams seams;
+    std::vector<std::string> findings;
+    EXPECT_EQ(seams.measure(roomOf({{"mcRuinsMidSmall", 64, 64, 235, 80}}, floor), ruins, &findings).under, 1);
+    ASSERT_EQ(findings.size(), 1U);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(findings.front().c_str(), "under ruins_01 at %d %d to %d %d", &left, &top, &right, &bottom),
+              4)
+        << findings.front();
+    EXPECT_LT(left, 235);
+    EXPECT_GT(right, 235);
+
+    // Covered whole, or not at all, it does not look cut; nor under a piece that draws nothing.
+    EXPECT_EQ(
+        seams
+            .measure(roomOf({{"mcRuinsMidSmall", right - left + 2, bottom - top + 2, left - 1, top - 1}}, floor), ruins)
+            .under,
+        0);
+    EXPECT_EQ(seams.measure(roomOf({{"mcRuinsMidSmall", 64, 64, 400, 400}}, floor), ruins).under, 0);
+    EXPECT_EQ(seams.measure(roomOf({{"", 64, 64, 235, 80}}, floor), ruins).under, 0);
+}
+
+TEST_F(Seams_Rooms, AChestIsCoveredByArtThatReachesOverTheMiddleOfTheRoom) {
+    // The tomb's small plinth south of the middle rises over the chest there.
+    const Tile_Set& tomb = tileSet(DB_Dungeon::TILE_TOMB);
+    Seams seams;
+    EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 320}}), tomb).chests, 1);
+    EXPECT_EQ(seams.measure(roomOf({{"mcTileTombMidSmall", 64, 64, 336, 400}}), tomb).chests, 0);
+}
+
+} // namespace
