@@ -59,7 +59,7 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
         piece.myJoints = {};
         Joints& joints = piece.myJoints;
         for (const Game_DWall& other : walls) {
-            if (&other == &piece || !other.isCorner || other.mc().empty())
+            if (&other == &piece || other.mc().empty())
                 continue;
             const bool alike = otherCorner.empty() || (piece.mc() == otherCorner) == (other.mc() == otherCorner);
             // Stretches of the rows just above and below the box, and of the columns just beside it, that the other
@@ -68,11 +68,13 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int toX = std::min(piece.getSRight(), other.getSRight()) - piece.x;
             const int fromY = std::max(piece.getSTop(), other.getSTop()) - piece.y;
             const int toY = std::min(piece.getSBottom(), other.getSBottom()) - piece.y;
+            // A prop that stands right against the foot of the wall takes the place of its face there, as another piece
+            // would; where floor lies between the two, the face shows.
             if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom())
                 addSpan(joints.below, fromX, toX);
-            if (!alike)
+            if (!other.isCorner)
                 continue;
-            if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop())
+            if (alike && other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop())
                 addSpan(joints.above, fromX, toX);
             if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft())
                 addSpan(joints.left, fromY, toY);

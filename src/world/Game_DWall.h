@@ -35,8 +35,9 @@ public:
 
     bool isEdge() const { return isCorner; }
     const Joints& joints() const { return myJoints; }
-    /// Finds, for each piece of the edge wall, where the others meet it. Where the corner pieces are of another stuff
-    /// than the sides, those of one meet those of the other only where one stands on the other.
+    /// Finds, for each piece of the edge wall, where the others meet it, and where a prop stands right against its
+    /// foot. Where the corner pieces are of another stuff than the sides, the top of one does not run on under the
+    /// other that stands on it: each keeps the rim along its top.
     static void join(std::vector<Game_DWall>& walls, std::string_view otherCorner = {});
 
 private:

@@ -17,8 +17,8 @@ struct Tile_Set {
         std::string_view sideV{}; ///< north or south
         std::string_view middle{};
         std::string_view smallMiddle{};
-        /// Whether the corner pieces are of another stuff than the sides, as a hill beside woods: the two meet as they
-        /// are, each ending in its own way, and only the face of the one above gives way to the top.
+        /// Whether the corner pieces are of another stuff than the sides, as a hill beside woods: where one stands on
+        /// the other, the lower keeps the rim along its top.
         bool mixed = false;
     };
 
