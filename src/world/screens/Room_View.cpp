@@ -64,20 +64,17 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     sprite.add<Clip>(ground);
     const double width = wall.getWidth();
     const double height = wall.getHeight();
-    // Along the sides the top goes on to the box's edge. So does a face of rock or stone, which is the same from end to
-    // end, with the lamps that stand against it drawn apart, over it; a hedge of bushes ends where its last bush does.
-    // Where the piece beside ends above this one's foot, its own face shows there, and this one's rim begins level with
-    // the top of that face.
+    // Along the sides the top goes on to the box's edge, and so does the face, which is the same from end to end: the
+    // lamps that stand against it, or the bushes along it, are drawn apart, over it.
     const std::string fixtures = std::string(wall.mc()) + "/fixtures";
     const bool hasFixtures = Picture::exists(fixtures);
     const auto alongSide = [&](const Span& span) {
-        if (span.to < height)
-            return Span{span.from, span.to - static_cast<int>(FACE_ROWS)};
-        return Span{span.from, static_cast<int>(hasFixtures ? height : height - FACE_ROWS)};
+        return span.to < height || hasFixtures ? span : Span{span.from, static_cast<int>(height - FACE_ROWS)};
     };
-    // The rim along the top stands a little above the box: over the piece behind, the top hides it.
+    // The rim along the top stands a little above the box: over the piece behind, the top hides it, and it runs on up
+    // over the foot of a prop that stands right against it.
     for (const Span& span : joints.above)
-        patch(sprite, ground, {1.0 * span.from, -OVERHANG, 1.0 * span.to - span.from, RIM + OVERHANG}, {0, -UP});
+        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
     for (const Span& span : joints.left) {
         const Span cut = alongSide(span);
         patch(sprite, ground, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
@@ -95,8 +92,8 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
             for (const Span& y : within(downSpans, top, top + depth))
                 patch(sprite, ground, {1.0 * x.from, 1.0 * y.from, 1.0 * x.to - x.from, 1.0 * y.to - y.from}, shift);
     };
-    corner(joints.above, 0, joints.left, -OVERHANG, RIM + OVERHANG, {-ACROSS, -UP});
-    corner(joints.above, width - RIM, joints.right, -OVERHANG, RIM + OVERHANG, {ACROSS, -UP});
+    corner(joints.above, 0, joints.left, -RISE, RIM + RISE, {-ACROSS, -UP - RISE});
+    corner(joints.above, width - RIM, joints.right, -RISE, RIM + RISE, {ACROSS, -UP - RISE});
     corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
     corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
     // The lamps stand against the face, and go with it where the top runs on over it.
