@@ -89,9 +89,12 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom())
                 addSpan(joints.below, fromX, toX);
             // So does one right against its top: the top runs on over the foot of the prop.
-            if ((alike || !other.isCorner) && other.getSTop() < piece.getSTop() &&
-                other.getSBottom() >= piece.getSTop())
-                addSpan(joints.above, fromX, toX);
+            if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop()) {
+                if (!other.isCorner)
+                    addSpan(joints.props, fromX, toX);
+                else if (alike)
+                    addSpan(joints.above, fromX, toX);
+            }
             if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft())
                 addSpan(joints.left, fromY, toY);
             if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())

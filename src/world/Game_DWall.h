@@ -28,8 +28,10 @@ public:
     /// goes on there without a face or a rim. Along the top and bottom the spans run in x, along the sides in y.
     struct Joints {
         std::vector<Span> above, below, left, right;
+        /// Where a prop stands right against the top: the top runs on up over its foot.
+        std::vector<Span> props;
 
-        bool empty() const { return above.empty() && below.empty() && left.empty() && right.empty(); }
+        bool empty() const { return above.empty() && below.empty() && left.empty() && right.empty() && props.empty(); }
         friend bool operator==(const Joints&, const Joints&) = default;
     };
 

@@ -71,9 +71,11 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     const auto alongSide = [&](const Span& span) {
         return span.to < height || hasFixtures ? span : Span{span.from, static_cast<int>(height - FACE_ROWS)};
     };
-    // The rim along the top stands a little above the box: over the piece behind, the top hides it, and it runs on up
-    // over the foot of a prop that stands right against it.
+    // The rim along the top stands a little above the box: over the piece behind, the top hides it. Over the foot of a
+    // prop that stands right against it, the top runs on up as far as a wall's art may rise.
     for (const Span& span : joints.above)
+        patch(sprite, ground, {1.0 * span.from, -OVERHANG, 1.0 * span.to - span.from, RIM + OVERHANG}, {0, -UP});
+    for (const Span& span : joints.props)
         patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
     for (const Span& span : joints.left) {
         const Span cut = alongSide(span);
@@ -92,8 +94,8 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
             for (const Span& y : within(downSpans, top, top + depth))
                 patch(sprite, ground, {1.0 * x.from, 1.0 * y.from, 1.0 * x.to - x.from, 1.0 * y.to - y.from}, shift);
     };
-    corner(joints.above, 0, joints.left, -RISE, RIM + RISE, {-ACROSS, -UP - RISE});
-    corner(joints.above, width - RIM, joints.right, -RISE, RIM + RISE, {ACROSS, -UP - RISE});
+    corner(joints.above, 0, joints.left, -OVERHANG, RIM + OVERHANG, {-ACROSS, -UP});
+    corner(joints.above, width - RIM, joints.right, -OVERHANG, RIM + OVERHANG, {ACROSS, -UP});
     corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
     corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
     // The lamps stand against the face, and go with it where the top runs on over it.
