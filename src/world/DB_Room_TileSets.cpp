@@ -10,7 +10,7 @@ using enum Tile_Set::Style;
 // clang-format off
 constexpr Tile_Set tileSetRows[] = {
     {.id = TILE_NOOB, .style = Indoor, .battleBG = "mcBattleBGValley",
-     .walls = {"mcMntn1Corner", "mcForestH", "mcForestV", "mcMntn1Mid", "mcForestMidSmall"},
+     .walls = {"mcMntn1Corner", "mcForestH", "mcForestV", "mcMntn1Mid", "mcForestMidSmall", true},
      .ground = {.family = "grass"}},
     {.id = TILE_CAVE, .style = Indoor, .battleBG = "mcBattleBGCave",
      .walls = {"mcCaveCorner", "mcCaveH", "mcCaveV", "mcCaveMid", "mcCaveMidSmall"},
@@ -19,7 +19,7 @@ constexpr Tile_Set tileSetRows[] = {
      .walls = {"mcForestCorner", "mcForestH", "mcForestV", "mcForestMid", "mcForestMidSmall"},
      .ground = {.family = "grass"}},
     {.id = TILE_PLAINS, .style = Outdoor, .battleBG = "mcBattleBGPlains",
-     .walls = {"mcMntn1Corner", "mcForestH", "mcForestV", "mcMntn1Mid", "mcForestMidSmall"},
+     .walls = {"mcMntn1Corner", "mcForestH", "mcForestV", "mcMntn1Mid", "mcForestMidSmall", true},
      .ground = {.family = "grass"}},
     {.id = TILE_BEACH, .style = Indoor, .battleBG = "mcBattleBeach",
      .walls = {"mcBeachCorner", "mcBeachH", "mcBeachV", "mcBeachMid", "mcBeachMidSmall"},
@@ -47,7 +47,7 @@ constexpr Tile_Set tileSetRows[] = {
      .walls = {"mcDesertCorner", "mcDesertH", "mcDesertV", "mcDesertMid", "mcDesertMidSmall"},
      .ground = {.family = "desert", .pathless = true}},
     {.id = TILE_BARRENS, .style = Outdoor, .battleBG = "mcBattleBarrens",
-     .walls = {"mcBarrensCorner", "mcDeadForestH", "mcDeadForestV", "mcCliffMid", "mcHighForestMidSmall"},
+     .walls = {"mcBarrensCorner", "mcDeadForestH", "mcDeadForestV", "mcCliffMid", "mcHighForestMidSmall", true},
      .ground = {.family = "barrens"}},
     {.id = TILE_DEADFOREST, .style = Indoor, .battleBG = "mcBattleDeadForest",
      .walls = {"mcDeadForestCorner", "mcDeadForestH", "mcDeadForestV", "mcDeadForestMid", "mcHighForestMidSmall"},
@@ -59,7 +59,7 @@ constexpr Tile_Set tileSetRows[] = {
      .walls = {"mcSnowCorner", "mcSnowH", "mcSnowV", "mcSnowForestMid", "mcSnowForestMidSmall"},
      .ground = {.family = "snow"}},
     {.id = TILE_SNOWFOREST, .style = Indoor, .battleBG = "mcBattleIceforest",
-     .walls = {"mcSnowForestCorner", "mcSnowH", "mcSnowV", "mcSnowForestMid", "mcSnowForestMidSmall"},
+     .walls = {"mcSnowForestCorner", "mcSnowH", "mcSnowV", "mcSnowForestMid", "mcSnowForestMidSmall", true},
      .ground = {.family = "snow"}},
     {.id = TILE_TOMB, .style = Indoor, .battleBG = "mcBattleTomb",
      .walls = {"mcTileTombCorner", "mcTileTombH", "mcTileTombV", "mcTileTombMid", "mcTileTombMidSmall"},
@@ -103,7 +103,7 @@ constexpr Tile_Set tileSetRows[] = {
      .background = "bgAbyssFloor", .ground = {.family = "abyss", .oneCorner = true},
      .platforms = {"mcAbyssLowBig", "mcAbyssLowSmall", "abyssBridgeH", "abyssBridgeV"}},
     {.id = TILE_VALLEY, .style = Indoor, .battleBG = "mcBattleBGValley",
-     .walls = {"mcMntn1Corner", "mcForestH", "mcForestV", "mcMntn1Mid", "mcForestMidSmall"},
+     .walls = {"mcMntn1Corner", "mcForestH", "mcForestV", "mcMntn1Mid", "mcForestMidSmall", true},
      .ground = {.family = "grass"}},
 };
 // clang-format on

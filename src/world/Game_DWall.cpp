@@ -2,6 +2,8 @@
 
 #include "core/Game_System.h"
 
+#include <algorithm>
+
 namespace {
 /// How far a wall's art may stand above its box.
 constexpr double RISE = 32;
@@ -26,4 +28,98 @@ std::optional<Rect> Game_DWall::visiblePart() const {
 bool Game_DWall::hides(const Game_DUnit& unit) const {
     return !mc().empty() && unit.y < y && unit.getSBottom() > y - RISE && unit.getSRight() > getSLeft() &&
            unit.getSLeft() < getSRight();
+}
+
+namespace {
+
+using Span = Game_DWall::Span;
+
+/// Adds a stretch, merging it with those it touches, and keeps them in order.
+void addSpan(std::vector<Span>& spans, int from, int to) {
+    if (from >= to)
+        return;
+    spans.push_back({from, to});
+    std::ranges::sort(spans, {}, &Span::from);
+    std::vector<Span> merged;
+    for (const Span& span : spans) {
+        if (!merged.empty() && span.from <= merged.back().to)
+            merged.back().to = std::max(merged.back().to, span.to);
+        else
+            merged.push_back(span);
+    }
+    spans = std::move(merged);
+}
+
+/// Takes a stretch out.
+void removeSpan(std::vector<Span>& spans, int from, int to) {
+    std::vector<Span> kept;
+    for (const Span& span : spans) {
+        if (span.from < from)
+            kept.push_back({span.from, std::min(span.to, from)});
+        if (span.to > to)
+            kept.push_back({std::max(span.from, to), span.to});
+    }
+    std::erase_if(kept, [](const Span& span) { return span.from >= span.to; });
+    spans = std::move(kept);
+}
+
+/// How high a wall's face stands: the last rows of its box.
+constexpr int FACE_ROWS = 32;
+
+} // namespace
+
+void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorner) {
+    for (Game_DWall& piece : walls) {
+        if (!piece.isCorner || piece.mc().empty())
+            continue;
+        piece.myJoints = {};
+        Joints& joints = piece.myJoints;
+        for (const Game_DWall& other : walls) {
+            if (&other == &piece || other.mc().empty())
+                continue;
+            const bool alike = otherCorner.empty() || (piece.mc() == otherCorner) == (other.mc() == otherCorner);
+            // Stretches of the rows just above and below the box, and of the columns just beside it, that the other
+            // box covers.
+            const int fromX = std::max(piece.getSLeft(), other.getSLeft()) - piece.x;
+            const int toX = std::min(piece.getSRight(), other.getSRight()) - piece.x;
+            const int fromY = std::max(piece.getSTop(), other.getSTop()) - piece.y;
+            const int toY = std::min(piece.getSBottom(), other.getSBottom()) - piece.y;
+            // A prop that stands right against the foot or a side of the wall takes the place of its face or rim there,
+            // as another piece would; where floor lies between the two, the face or the rim shows.
+            if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom())
+                addSpan(joints.below, fromX, toX);
+            // So does one right against its top: the top runs on over the foot of the prop.
+            if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop()) {
+                if (!other.isCorner)
+                    addSpan(joints.props, fromX, toX);
+                else if (alike)
+                    addSpan(joints.above, fromX, toX);
+            }
+            if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft())
+                addSpan(joints.left, fromY, toY);
+            if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())
+                addSpan(joints.right, fromY, toY);
+        }
+        // Where a piece of the edge beside ends above this one's foot with nothing under it, its face shows there, and
+        // this one's rim begins level with the top of that face.
+        for (const Game_DWall& other : walls) {
+            if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSBottom() <= piece.getSTop() ||
+                other.getSBottom() >= piece.getSBottom())
+                continue;
+            const bool onLeft = other.getSRight() == piece.getSLeft();
+            const bool onRight = other.getSLeft() == piece.getSRight();
+            if (!onLeft && !onRight)
+                continue;
+            // The column just beside this piece, under the other.
+            const int column = onLeft ? piece.getSLeft() - 1 : piece.getSRight();
+            const bool standsOn = std::ranges::any_of(walls, [&](const Game_DWall& below) {
+                return !below.mc().empty() && below.getSTop() <= other.getSBottom() &&
+                       below.getSBottom() > other.getSBottom() && below.getSLeft() <= column &&
+                       below.getSRight() > column;
+            });
+            if (!standsOn)
+                removeSpan(onLeft ? joints.left : joints.right, other.getSBottom() - FACE_ROWS - piece.y,
+                           other.getSBottom() - piece.y);
+        }
+    }
 }

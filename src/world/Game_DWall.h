@@ -3,6 +3,8 @@
 #include "world/Game_DUnit.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 /// A piece of a room's wall, or an obstacle in it.
 class Game_DWall : public Game_DUnit {
@@ -12,9 +14,35 @@ public:
 
     /// The part of the clip that shows, in its own coordinates; none for a piece that shows whole.
     std::optional<Rect> visiblePart() const;
-    /// Whether the unit stands just behind it, where its art rises above its box.
+    /// Whether the unit stands just behind it, where its art may rise above its box.
     bool hides(const Game_DUnit& unit) const;
+
+    /// A stretch of one edge of the box, from its start to its end, in the piece's own coordinates.
+    struct Span {
+        int from = 0;
+        int to = 0;
+
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+    /// Where the edges of the box meet another piece of the edge wall, so that the two read as one mass: the top
+    /// goes on there without a face or a rim. Along the top and bottom the spans run in x, along the sides in y.
+    struct Joints {
+        std::vector<Span> above, below, left, right;
+        /// Where a prop stands right against the top: the top runs on up over its foot.
+        std::vector<Span> props;
+
+        bool empty() const { return above.empty() && below.empty() && left.empty() && right.empty() && props.empty(); }
+        friend bool operator==(const Joints&, const Joints&) = default;
+    };
+
+    bool isEdge() const { return isCorner; }
+    const Joints& joints() const { return myJoints; }
+    /// Finds, for each piece of the edge wall, where the others meet it, and where a prop stands right against its
+    /// foot. Where the corner pieces are of another stuff than the sides, the top of one does not run on under the
+    /// other that stands on it: each keeps the rim along its top.
+    static void join(std::vector<Game_DWall>& walls, std::string_view otherCorner = {});
 
 private:
     bool isCorner;
+    Joints myJoints;
 };

@@ -157,11 +157,13 @@ std::vector<Game_DWall> railings() {
 } // namespace
 
 std::vector<Game_DWall> Room_Walls::build(const Tile_Set& set, const Room_Sectors& sectors) {
+    std::vector<Game_DWall> walls;
     switch (set.style) {
-    case Tile_Set::Style::Indoor: return Mason(set, sectors).build(indoorPlan);
-    case Tile_Set::Style::Outdoor: return Mason(set, sectors).build(outdoorPlan, outdoorSides);
-    case Tile_Set::Style::River: return Mason(set, sectors).build(riverPlan);
-    case Tile_Set::Style::Bridge: break;
+    case Tile_Set::Style::Indoor: walls = Mason(set, sectors).build(indoorPlan); break;
+    case Tile_Set::Style::Outdoor: walls = Mason(set, sectors).build(outdoorPlan, outdoorSides); break;
+    case Tile_Set::Style::River: walls = Mason(set, sectors).build(riverPlan); break;
+    case Tile_Set::Style::Bridge: return railings();
     }
-    return railings();
+    Game_DWall::join(walls, set.walls.mixed ? set.walls.corner : std::string_view{});
+    return walls;
 }

@@ -17,6 +17,9 @@ struct Tile_Set {
         std::string_view sideV{}; ///< north or south
         std::string_view middle{};
         std::string_view smallMiddle{};
+        /// Whether the corner pieces are of another stuff than the sides, as a hill beside woods: where one stands on
+        /// the other, the lower keeps the rim along its top.
+        bool mixed = false;
     };
 
     /// A family is nine pictures, "grass_01" to "grass_09".

@@ -3,6 +3,7 @@
 
 #include "support/OnScreen.h"
 #include "world/DB_Room.h"
+#include "world/Game_DWall.h"
 #include "world/Game_Room.h"
 #include "world/TileIds.h"
 
@@ -61,23 +62,35 @@ TEST_F(Seams_Rooms, NaturalWallsAreCutWhereTheyEndStraightAtFloorAndSeamedWhereT
         int cuts;
         const char* finding;
     };
+    // Each piece is drawn as the room has told it: where another stands beside it, its art runs on to the edge.
+    const auto joined = [](std::vector<Game_DWall> walls) {
+        Game_DWall::join(walls);
+        return walls;
+    };
+    // Told that a piece stands beside it where none does, the rock runs on straight to the floor.
+    const std::vector<Game_DWall> pair =
+        joined({{"mcCaveH", 320, 128, 0, 200, true}, {"mcCaveH", 320, 128, 320, 200, true}});
     const Case cases[] = {
-        {"rock alone, both sides on the floor",
+        {"rock alone ends unevenly", DB_Dungeon::TILE_CAVE, {{"mcCaveH", 320, 128, 200, 200, true}}, 0, nullptr},
+        {"rock that runs on to its edge ends straight",
          DB_Dungeon::TILE_CAVE,
-         {{"mcCaveH", 320, 128, 200, 200, true}},
-         2,
-         "cut mcCaveH at 200 200, x 200"},
+         {pair[0]},
+         1,
+         "cut mcCaveH at 0 200, x 319"},
         {"built walls may end straight", DB_Dungeon::TILE_FORT, {{"mcFortH", 320, 128, 200, 200, true}}, 0, nullptr},
-        {"rock beside rock closes up",
+        {"rock beside rock, each ending on its own, leaves a seam",
          DB_Dungeon::TILE_CAVE,
          {{"mcCaveH", 320, 128, 0, 200, true}, {"mcCaveH", 320, 128, 320, 200, true}},
          1,
-         "cut mcCaveH at 320 200, x 639"},
-        {"trees beside trees leave a seam",
+         "seam mcCaveH at 0 200, x 320"},
+        {"rock beside rock closes up", DB_Dungeon::TILE_CAVE, pair, 0, nullptr},
+        {"trees beside trees, each ending on its own, leave a seam",
          DB_Dungeon::TILE_FOREST,
          {{"mcForestV", 160, 224, 200, 0, true}, {"mcForestV", 160, 224, 360, 0, true}},
-         3,
+         1,
          "seam mcForestV at 200 0, x 360"},
+        {"trees beside trees close up", DB_Dungeon::TILE_FOREST,
+         joined({{"mcForestV", 160, 224, 200, 0, true}, {"mcForestV", 160, 224, 360, 0, true}}), 0, nullptr},
     };
     for (const Case& c : cases) {
         Seams seams;

@@ -51,6 +51,65 @@ TEST(DB_Room, ARoomsIdGivesItsWallsAndTheirCover) {
     EXPECT_TRUE(room(TILE_FOREST, 2).cover.empty());
 }
 
+const Game_DWall& pieceAt(const Game_Room& built, int x, int y) {
+    const auto found = std::ranges::find_if(
+        built.walls, [&](const Game_DWall& wall) { return wall.isEdge() && wall.x == x && wall.y == y; });
+    EXPECT_NE(found, built.walls.end()) << x << " " << y;
+    return *found;
+}
+
+TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
+    using Span = Game_DWall::Span;
+    using Spans = std::vector<Span>;
+    // All closed and plain: the north-west corner's piece along the top meets the piece along the west, which it
+    // overlaps, and the north side's piece; the small pieces stand clear of the edge, with floor between.
+    const Game_Room plain = room(TILE_CAVE, 0);
+    const Game_DWall& north = pieceAt(plain, -32, -160);
+    EXPECT_EQ(north.joints().below, (Spans{{0, 96}}));
+    EXPECT_EQ(north.joints().right, (Spans{{0, 224}}));
+    EXPECT_EQ(north.joints().left, (Spans{{128, 224}}));
+    EXPECT_TRUE(north.joints().above.empty());
+    EXPECT_EQ(pieceAt(plain, 448, -160).joints().below, (Spans{{224, 320}}));
+    // In room 1 the north-east is a hole, whose middle piece stands right against the foot of the piece along the top,
+    // beside the piece along the east: the two stand under it from end to end.
+    EXPECT_EQ(pieceAt(room(TILE_CAVE, 1), 448, -160).joints().below, (Spans{{64, 320}}));
+    const Game_DWall& west = pieceAt(plain, -256, -32);
+    EXPECT_EQ(west.joints().above, (Spans{{224, 320}}));
+    EXPECT_EQ(west.joints().right, (Spans{{0, 96}}));
+    EXPECT_EQ(west.joints().below, (Spans{{0, 320}}));
+
+    // Room 11 stacks the filled north-east corner on the filled east side and that on the south-east corner: one mass,
+    // whose only face is that of the north side, over the floor.
+    const Game_Room stacked = room(TILE_CAVE, 11);
+    const Game_DWall& northEast = pieceAt(stacked, 448, -32);
+    EXPECT_EQ(northEast.joints().below, (Spans{{0, 320}}));
+    EXPECT_EQ(northEast.joints().left, (Spans{{0, 224}}));
+    const Game_DWall& east = pieceAt(stacked, 448, 192);
+    EXPECT_EQ(east.joints().above, (Spans{{0, 320}}));
+    EXPECT_EQ(east.joints().below, (Spans{{0, 320}}));
+    EXPECT_TRUE(east.joints().left.empty());
+    const Game_DWall& northSide = pieceAt(stacked, 288, -32);
+    EXPECT_TRUE(northSide.joints().below.empty());
+    EXPECT_EQ(northSide.joints().right, (Spans{{0, 224}}));
+
+    // The same boxes in an open room, where the west side gives way: the west corner's bottom meets nothing.
+    EXPECT_TRUE(pieceAt(room(TILE_CAVE, 0, {DIR_WEST}), -256, -32).joints().below.empty());
+    // In the valley the same boxes hold hills at the corners and woods along the sides. A hill still stands on the
+    // woods below it and the woods on the hill below them, with one face between them, but the top of neither runs on
+    // under the other: each keeps its own rim there.
+    const Game_Room mixed = room(TILE_VALLEY, 11);
+    const Game_DWall& hill = pieceAt(mixed, 448, -32);
+    EXPECT_EQ(hill.joints().below, (Spans{{0, 320}}));
+    EXPECT_EQ(hill.joints().left, (Spans{{0, 224}}));
+    const Game_DWall& woods = pieceAt(mixed, 448, 192);
+    EXPECT_TRUE(woods.joints().above.empty());
+    EXPECT_EQ(woods.joints().below, (Spans{{0, 320}}));
+    EXPECT_TRUE(pieceAt(mixed, 448, 320).joints().above.empty());
+    // Pieces that show nothing join nothing.
+    for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
+        EXPECT_TRUE(wall.joints().empty());
+}
+
 TEST(DB_Room, TheStylesOpenTheirSidesDifferently) {
     const Game_Room start = room(TILE_CAVE, 0, {DIR_EAST}, true);
     EXPECT_FALSE(isWall(start, 10, 240) || isWall(start, 720, 240));

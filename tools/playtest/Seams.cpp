@@ -96,6 +96,13 @@ std::string keyOf(const Game_DWall& wall) {
     if (const std::optional<Rect> shown = wall.visiblePart())
         key << static_cast<int>(shown->x) << static_cast<int>(shown->y) << static_cast<int>(shown->width)
             << static_cast<int>(shown->height);
+    // A piece is drawn after where the others meet it.
+    const Game_DWall::Joints& joints = wall.joints();
+    for (const auto* spans : {&joints.above, &joints.below, &joints.left, &joints.right, &joints.props}) {
+        key << static_cast<int>(spans->size());
+        for (const Game_DWall::Span& span : *spans)
+            key << span.from << span.to;
+    }
     return std::move(key.bytes);
 }
 

@@ -77,8 +77,7 @@ void Dungeon_View::follow(const Figure& figure, const Game_DChar& unit, double a
     figure.glimpse->follow(unit);
     figure.glimpse->alpha = alpha * GLIMPSE_ALPHA;
     // One without a destination bars the room, and its box reaches walls that its figure is nowhere near.
-    const auto hides = [&unit](const Game_DWall& wall) { return wall.hides(unit); };
-    figure.glimpse->visible = unit.destination() && std::ranges::any_of(myExploration.getRoom().walls, hides);
+    figure.glimpse->visible = unit.destination() && myRoom->covers(unit);
 }
 
 void Dungeon_View::emote(std::size_t enemy, Game_DEnemy::Emote emote) {

@@ -1,16 +1,117 @@
 #include "world/screens/Room_View.h"
 
 #include "core/Game_System.h"
+#include "runtime/display/Picture.h"
 #include "world/Game_Room.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr Rect ROOM = {0, 0, Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT};
 
+/// How deep into its box an edge piece draws its rim along the top and the sides, and its face along the bottom.
+constexpr double RIM = 32;
+constexpr double FACE = 48;
+/// How far in from an edge the plain top lies that is laid over the rim or the face where another piece meets it.
+/// Whole tiles of 32, so that a pattern on the top runs on.
+constexpr double ACROSS = 64;
+constexpr double DOWN = 64;
+constexpr double UP = 32;
+/// How far the rim along the top of a piece may stand above its box.
+constexpr double OVERHANG = 8;
+/// The rows of the face itself, which runs the same from one end of a piece to the other.
+constexpr double FACE_ROWS = 32;
+/// How far a wall's art may rise above its box.
+constexpr int RISE = 32;
+
+using Span = Game_DWall::Span;
+
 void lay(const Game_Room::Pieces& pieces, Node& layer) {
     layer.mask = ROOM;
     for (const auto& [art, at] : pieces)
         layer.add<Clip>(art, at.x, at.y);
+}
+
+/// Where two sets of stretches overlap, each cut to [from, to).
+std::vector<Span> within(const std::vector<Span>& spans, double from, double to) {
+    std::vector<Span> cut;
+    for (const Span& span : spans) {
+        const int start = std::max(span.from, static_cast<int>(from));
+        const int end = std::min(span.to, static_cast<int>(to));
+        if (start < end)
+            cut.push_back({start, end});
+    }
+    return cut;
+}
+
+/// Lays a copy of the ground of a piece, taken from `shift` further in, over a part of its box.
+void patch(Node& sprite, const std::string& ground, Rect area, Point shift) {
+    if (area.empty())
+        return;
+    const auto copy = sprite.add<Clip>(ground, shift.x, shift.y);
+    copy->mask = Rect{area.x - copy->x, area.y - copy->y, area.width, area.height};
+}
+
+/// Where another piece of the edge meets this one, its rim or face gives way to more of its top, so that the two
+/// read as one mass with one face, where it meets the floor. The things that lie on the top are drawn over it all.
+void join(Unit_Sprite& sprite, const Game_DWall& wall) {
+    const Game_DWall::Joints& joints = wall.joints();
+    const std::string ground = std::string(wall.mc()) + "/ground";
+    if (joints.empty() || !Picture::exists(ground))
+        return;
+    sprite.mc().visible = false;
+    sprite.add<Clip>(ground);
+    const double width = wall.getWidth();
+    const double height = wall.getHeight();
+    // Along the sides the top goes on to the box's edge, and so does the face, which is the same from end to end: the
+    // lamps that stand against it, or the bushes along it, are drawn apart, over it.
+    const std::string fixtures = std::string(wall.mc()) + "/fixtures";
+    const bool hasFixtures = Picture::exists(fixtures);
+    const auto alongSide = [&](const Span& span) {
+        return span.to < height || hasFixtures ? span : Span{span.from, static_cast<int>(height - FACE_ROWS)};
+    };
+    // The rim along the top stands a little above the box: over the piece behind, the top hides it. Over the foot of a
+    // prop that stands right against it, the top runs on up as far as a wall's art may rise.
+    for (const Span& span : joints.above)
+        patch(sprite, ground, {1.0 * span.from, -OVERHANG, 1.0 * span.to - span.from, RIM + OVERHANG}, {0, -UP});
+    for (const Span& span : joints.props)
+        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+    for (const Span& span : joints.left) {
+        const Span cut = alongSide(span);
+        patch(sprite, ground, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
+    }
+    for (const Span& span : joints.right) {
+        const Span cut = alongSide(span);
+        patch(sprite, ground, {width - RIM, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {ACROSS, 0});
+    }
+    for (const Span& span : joints.below)
+        patch(sprite, ground, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
+    // In a corner of the box that meets others on both its edges, the top is taken from further in on both.
+    const auto corner = [&](const std::vector<Span>& acrossSpans, double left, const std::vector<Span>& downSpans,
+                            double top, double depth, Point shift) {
+        for (const Span& x : within(acrossSpans, left, left + RIM))
+            for (const Span& y : within(downSpans, top, top + depth))
+                patch(sprite, ground, {1.0 * x.from, 1.0 * y.from, 1.0 * x.to - x.from, 1.0 * y.to - y.from}, shift);
+    };
+    corner(joints.above, 0, joints.left, -OVERHANG, RIM + OVERHANG, {-ACROSS, -UP});
+    corner(joints.above, width - RIM, joints.right, -OVERHANG, RIM + OVERHANG, {ACROSS, -UP});
+    corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
+    corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
+    // The lamps stand against the face, and go with it where the top runs on over it.
+    if (hasFixtures) {
+        double from = 0;
+        const auto lamps = [&](double to) {
+            if (from < to)
+                sprite.add<Clip>(fixtures)->mask = Rect{from, -RISE, to - from, height + 2 * RISE};
+        };
+        for (const Span& span : joints.below) {
+            lamps(span.from);
+            from = std::max(from, 1.0 * span.to);
+        }
+        lamps(width);
+    }
+    sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
 }
 
 } // namespace
@@ -19,9 +120,33 @@ Room_View::Room_View(const Game_Room& room) {
     takesPointer = false;
     lay(room.floor, *layerBG);
     lay(room.cover, *layerSFX);
-    for (const Game_DWall& wall : room.walls)
-        if (!wall.mc().empty())
-            addUnit(wall)->mask = wall.visiblePart();
+    for (const Game_DWall& wall : room.walls) {
+        if (wall.mc().empty())
+            continue;
+        const Ref<Unit_Sprite> sprite = addUnit(wall);
+        sprite->mask = wall.visiblePart();
+        join(*sprite, wall);
+        myWalls.push_back({wall, sprite});
+    }
+}
+
+bool Room_View::covers(const Game_DUnit& unit) const {
+    // A wall is drawn over those who stand higher in the room, and only what rises above its box can reach them; the
+    // rim along its top, a few pixels high, hides no one.
+    constexpr int STEP = 4;
+    for (const auto& [wall, sprite] : myWalls) {
+        if (!wall.hides(unit))
+            continue;
+        const int top = std::max(unit.getSTop(), wall.getSTop() - RISE);
+        const int bottom = std::min(unit.getSBottom(), wall.getSTop() - static_cast<int>(OVERHANG));
+        const int left = std::max(unit.getSLeft(), wall.getSLeft());
+        const int right = std::min(unit.getSRight(), wall.getSRight());
+        for (int y = top + STEP / 2; y < bottom; y += STEP)
+            for (int x = left + STEP / 2; x < right; x += STEP)
+                if (sprite->hit({1.0 * x, 1.0 * y}))
+                    return true;
+    }
+    return false;
 }
 
 void Room_View::sortUnits() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "world/Game_DWall.h"
 #include "world/screens/Unit_Sprite.h"
+
+#include <vector>
 
 struct Game_Room;
 
@@ -16,6 +19,8 @@ public:
     Ref<Unit_Sprite> addGlimpse(const Game_DUnit& unit) { return layerSFX->add<Unit_Sprite>(unit); }
     /// Draws what stands lower in the room over what stands higher.
     void sortUnits();
+    /// Whether the art of a wall, as it is drawn, lies over part of the unit's box.
+    bool covers(const Game_DUnit& unit) const;
 
     void addSFX(Node& effect) { layerSFX->addChild(effect); }
     void removeSFX(Node& effect) { layerSFX->removeChild(effect); }
@@ -24,4 +29,10 @@ private:
     Ref<Node> layerBG = add<Node>();
     Ref<Node> layerUnit = add<Node>();
     Ref<Node> layerSFX = add<Node>();
+
+    struct Shown {
+        Game_DWall wall;
+        Ref<Unit_Sprite> sprite;
+    };
+    std::vector<Shown> myWalls;
 };

@@ -1,0 +1,60 @@
+#include "world/screens/Room_View.h"
+
+#include "runtime/display/DrawList.h"
+#include "runtime/render/Painter.h"
+#include "support/OnScreen.h"
+#include "world/DB_Room.h"
+#include "world/Game_DCell.h"
+#include "world/Game_DHero.h"
+#include "world/TileIds.h"
+
+namespace {
+
+using Room_Walls_Drawn = OnScreen;
+using enum DB_Dungeon::Tile;
+
+Game_Room roomOf(int tile, int id) {
+    Game_DCell cell(0, 0);
+    cell.setID(id);
+    return DB_Room::getRoom(cell, tile, false, false);
+}
+
+/// The share of the pixels of a band of the room, as drawn, that are as dark as a wall's face.
+double darkShare(const Room_View& view, Rect band) {
+    DrawList list;
+    view.draw(list, {});
+    Painter painter;
+    const Bitmap picture = painter.photograph(list, {Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT}, 1);
+    int dark = 0;
+    int all = 0;
+    for (int y = static_cast<int>(band.y); y < band.bottom(); ++y) {
+        for (int x = static_cast<int>(band.x); x < band.right(); ++x) {
+            const std::uint32_t pixel = picture.row(y)[x];
+            const auto sum = ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff);
+            dark += sum < 300 ? 1 : 0;
+            ++all;
+        }
+    }
+    return 1.0 * dark / all;
+}
+
+TEST_F(Room_Walls_Drawn, AMassShowsItsFaceOnlyWhereItMeetsTheFloor) {
+    // In the cave's room 11 the north-east corner stands on the east side: the rows above their joint show the top.
+    // The north side beside it stands over the floor and keeps its face.
+    const auto view = make<Room_View>(roomOf(TILE_CAVE, 11));
+    EXPECT_LT(darkShare(*view, {480, 166, 240, 24}), 0.1);
+    EXPECT_GT(darkShare(*view, {300, 166, 130, 24}), 0.3);
+}
+
+TEST_F(Room_Walls_Drawn, OnlyArtThatRisesAboveAWallHidesThoseBehindIt) {
+    // Rock keeps to its box; the crowns of trees rise above it. The hero stands just north of the south wall.
+    Game_DHero hero;
+    hero.goTo(320, 416);
+    EXPECT_FALSE(make<Room_View>(roomOf(TILE_CAVE, 0))->covers(hero));
+    EXPECT_TRUE(make<Room_View>(roomOf(TILE_FOREST, 0))->covers(hero));
+    // Well away from the wall, nothing covers him.
+    hero.goTo(320, 320);
+    EXPECT_FALSE(make<Room_View>(roomOf(TILE_FOREST, 0))->covers(hero));
+}
+
+} // namespace
