@@ -69,6 +69,20 @@ constexpr int FACE_ROWS = 32;
 } // namespace
 
 void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorner) {
+    for (Game_DWall& prop : walls) {
+        if (prop.isCorner || prop.mc().empty())
+            continue;
+        prop.myBeside.clear();
+        for (const Game_DWall& edge : walls) {
+            const bool onLeft = edge.getSRight() == prop.getSLeft();
+            if (!edge.isCorner || edge.mc().empty() || (!onLeft && edge.getSLeft() != prop.getSRight()))
+                continue;
+            const int from = std::max(prop.getSTop(), edge.getSTop()) - prop.y;
+            const int to = std::min(prop.getSBottom(), edge.getSBottom()) - prop.y;
+            if (from < to)
+                prop.myBeside.push_back({edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft});
+        }
+    }
     for (Game_DWall& piece : walls) {
         if (!piece.isCorner || piece.mc().empty())
             continue;

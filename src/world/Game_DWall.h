@@ -35,7 +35,21 @@ public:
         friend bool operator==(const Joints&, const Joints&) = default;
     };
 
+    /// Where a prop stands right beside a piece of the edge wall: the rows of the prop's side that the piece covers,
+    /// the piece's clip and its place from the prop's. The piece's top runs on a little under the prop's own edge.
+    struct Beside {
+        std::string_view clip;
+        int x = 0;
+        int y = 0;
+        Span rows;
+        bool onLeft = false;
+
+        friend bool operator==(const Beside&, const Beside&) = default;
+    };
+
     bool isEdge() const { return isCorner; }
+    /// The pieces of the edge wall that stand right beside a prop.
+    const std::vector<Beside>& beside() const { return myBeside; }
     const Joints& joints() const { return myJoints; }
     /// Finds, for each piece of the edge wall, where the others meet it, and where a prop stands right against its
     /// foot. Where the corner pieces are of another stuff than the sides, the top of one does not run on under the
@@ -45,4 +59,5 @@ public:
 private:
     bool isCorner;
     Joints myJoints;
+    std::vector<Beside> myBeside;
 };

@@ -105,6 +105,13 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     EXPECT_TRUE(woods.joints().above.empty());
     EXPECT_EQ(woods.joints().below, (Spans{{0, 320}}));
     EXPECT_TRUE(pieceAt(mixed, 448, 320).joints().above.empty());
+    // A prop right beside a piece of the edge knows it, and the rows of its side that the piece covers.
+    const auto propAt = [](const Game_Room& built, int x, int y) {
+        return *std::ranges::find_if(built.walls, [&](const Game_DWall& wall) { return wall.x == x && wall.y == y; });
+    };
+    EXPECT_EQ(propAt(room(TILE_FOREST, 2), 64, 208).beside(),
+              (std::vector<Game_DWall::Beside>{{"mcForestH", -320, -16, {0, 96}, true}}));
+    EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 512, 128).beside().empty());
     // Pieces that show nothing join nothing.
     for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
         EXPECT_TRUE(wall.joints().empty());

@@ -103,6 +103,8 @@ std::string keyOf(const Game_DWall& wall) {
         for (const Game_DWall::Span& span : *spans)
             key << span.from << span.to;
     }
+    for (const Game_DWall::Beside& beside : wall.beside())
+        key << beside.clip << beside.x << beside.y << beside.rows.from << beside.rows.to << (beside.onLeft ? 1 : 0);
     return std::move(key.bytes);
 }
 

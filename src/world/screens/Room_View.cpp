@@ -114,6 +114,25 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
 }
 
+/// How far the top of an edge piece runs on under the side of a prop that stands right beside it.
+constexpr double UNDER = 32;
+
+/// Where a prop stands right beside a piece of the edge wall, the piece's top runs on under the prop's own edge and
+/// ends there as it ends where it meets the floor, so that no floor shows between the two.
+void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
+    std::size_t under = 0;
+    for (const Game_DWall::Beside& beside : prop.beside()) {
+        const std::string ground = std::string(beside.clip) + "/ground";
+        if (!Picture::exists(ground))
+            continue;
+        const auto copy = make<Clip>(ground);
+        copy->moveTo(beside.x + (beside.onLeft ? UNDER : -UNDER), beside.y);
+        const double from = beside.onLeft ? 0 : prop.getWidth() - UNDER;
+        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, UNDER, 1.0 * beside.rows.to - beside.rows.from};
+        sprite.addChildAt(*copy, under++);
+    }
+}
+
 } // namespace
 
 Room_View::Room_View(const Game_Room& room) {
@@ -126,6 +145,7 @@ Room_View::Room_View(const Game_Room& room) {
         const Ref<Unit_Sprite> sprite = addUnit(wall);
         sprite->mask = wall.visiblePart();
         join(*sprite, wall);
+        underlay(*sprite, wall);
         myWalls.push_back({wall, sprite});
     }
 }

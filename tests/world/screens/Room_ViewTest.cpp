@@ -46,6 +46,13 @@ TEST_F(Room_Walls_Drawn, AMassShowsItsFaceOnlyWhereItMeetsTheFloor) {
     EXPECT_GT(darkShare(*view, {300, 166, 130, 24}), 0.3);
 }
 
+TEST_F(Room_Walls_Drawn, NoFloorShowsBetweenAPropAndTheEdgeBesideIt) {
+    // In room 2 the thicket in the west hole stands right against the woods along the west side: the first columns of
+    // the thicket show the woods beside it running on, and no grass or earth, in green woods and in dead ones.
+    EXPECT_GT(darkShare(*make<Room_View>(roomOf(TILE_FOREST, 2)), {64, 212, 2, 88}), 0.9);
+    EXPECT_GT(darkShare(*make<Room_View>(roomOf(TILE_DEADFOREST, 2)), {64, 212, 2, 88}), 0.9);
+}
+
 TEST_F(Room_Walls_Drawn, OnlyArtThatRisesAboveAWallHidesThoseBehindIt) {
     // Rock keeps to its box; the crowns of trees rise above it. The hero stands just north of the south wall.
     Game_DHero hero;
