@@ -52,6 +52,18 @@ TEST_F(Seams_Rooms, AFaceShowsWhereAPieceStandsOnAWallUnlessTheWallBelowIsDrawnO
                      tileSet(DB_Dungeon::TILE_CAVE))
             .faces,
         0);
+
+    // A brazier right against the foot of a wall takes the place of its face, and its flame, rising over the band, is
+    // its own and not the wall's face; the plinth's own face over a piece right below it is one.
+    std::vector<Game_DWall> wallOverBrazier = {{"mcFortH", 320, 128, -32, 192, true},
+                                               {"mcFortMidSmall", 64, 64, 160, 320}};
+    Game_DWall::join(wallOverBrazier);
+    EXPECT_EQ(seams.measure(roomOf(wallOverBrazier), tileSet(DB_Dungeon::TILE_FORT)).faces, 0);
+    EXPECT_EQ(seams
+                  .measure(roomOf({{"mcFortMidSmall", 64, 64, 512, 128}, {"mcSewerMid", 160, 96, 512, 192}}),
+                           tileSet(DB_Dungeon::TILE_SEWER))
+                  .faces,
+              1);
 }
 
 TEST_F(Seams_Rooms, NaturalWallsAreCutWhereTheyEndStraightAtFloorAndSeamedWhereTheirArtLeavesAGap) {

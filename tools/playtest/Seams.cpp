@@ -21,6 +21,8 @@ constexpr int WIDTH = Game_System::ROOM_PIXEL_WIDTH;
 constexpr int HEIGHT = Game_System::ROOM_PIXEL_HEIGHT;
 constexpr Rgb WHITE = 0xffffff;
 constexpr int HALF_OPAQUE = 128;
+/// Fainter than this is the soft edge of a glow or a shade.
+constexpr int SEEN = 16;
 constexpr int LAST_ID = 999;
 constexpr int CHEST = 32;
 
@@ -490,9 +492,18 @@ Seams::Count Seams::measure(const Game_Room& room, const Tile_Set& set, std::vec
                     for (int bin = 0; bin < BINS; ++bin)
                         top[bin] = top[bin] || more[bin];
                 }
+                // What a prop below draws over the band, as the flame of a brazier that stands against the foot of
+                // the wall, is its own and no face of this piece.
+                std::vector<const Art*> propsBeneath;
+                for (const Piece* other : beneath)
+                    if (!other->wall->isEdge())
+                        propsBeneath.push_back(&art(other->shown));
                 int opaque = 0, faced = 0;
                 for (int y = bandTop; y < bandBottom; ++y)
                     for (int column = start; column < x; ++column) {
+                        if (std::ranges::any_of(propsBeneath,
+                                                [&](const Art* prop) { return prop->alpha(column, y) >= SEEN; }))
+                            continue;
                         std::uint32_t pixel = 0;
                         for (const int shown : drawn)
                             pixel = over(art(shown).at(column, y), pixel);
