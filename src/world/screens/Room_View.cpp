@@ -133,6 +133,23 @@ void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
     }
 }
 
+/// How wide a small prop stands, which the back of a larger one is drawn for.
+constexpr double SMALL_WIDTH = 64;
+
+/// Where a small prop stands right against the top of a larger one, the larger one's top runs on back, under its own
+/// art, over the foot of the small one, so that the two read as one mass with one face.
+void back(Unit_Sprite& sprite, const Game_DWall& prop) {
+    const std::string picture = std::string(prop.mc()) + "Back";
+    if (prop.isEdge() || !Picture::exists(picture))
+        return;
+    for (const Span& span : prop.joints().props) {
+        const auto art = make<Clip>(picture);
+        art->x = span.from;
+        art->scaleX = (span.to - span.from) / SMALL_WIDTH;
+        sprite.addChildAt(*art, 0);
+    }
+}
+
 } // namespace
 
 Room_View::Room_View(const Game_Room& room) {
@@ -146,6 +163,7 @@ Room_View::Room_View(const Game_Room& room) {
         sprite->mask = wall.visiblePart();
         join(*sprite, wall);
         underlay(*sprite, wall);
+        back(*sprite, wall);
         myWalls.push_back({wall, sprite});
     }
 }
