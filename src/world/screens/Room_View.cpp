@@ -168,10 +168,11 @@ Room_View::Room_View(const Game_Room& room) {
     }
 }
 
-bool Room_View::covers(const Game_DUnit& unit) const {
+std::optional<Rect> Room_View::coveredPart(const Game_DUnit& unit) const {
     // A wall is drawn over those who stand higher in the room, and only what rises above its box can reach them; the
     // rim along its top, a few pixels high, hides no one.
     constexpr int STEP = 4;
+    Rect part;
     for (const auto& [wall, sprite] : myWalls) {
         if (!wall.hides(unit))
             continue;
@@ -179,12 +180,20 @@ bool Room_View::covers(const Game_DUnit& unit) const {
         const int bottom = std::min(unit.getSBottom(), wall.getSTop() - static_cast<int>(OVERHANG));
         const int left = std::max(unit.getSLeft(), wall.getSLeft());
         const int right = std::min(unit.getSRight(), wall.getSRight());
-        for (int y = top + STEP / 2; y < bottom; y += STEP)
-            for (int x = left + STEP / 2; x < right; x += STEP)
-                if (sprite->hit({1.0 * x, 1.0 * y}))
-                    return true;
+        const auto drawnOver = [&] {
+            for (int y = top + STEP / 2; y < bottom; y += STEP)
+                for (int x = left + STEP / 2; x < right; x += STEP)
+                    if (sprite->hit({1.0 * x, 1.0 * y}))
+                        return true;
+            return false;
+        };
+        if (drawnOver())
+            part = part.united({1.0 * wall.getSLeft(), 1.0 * wall.getSTop() - RISE, 1.0 * wall.getWidth(),
+                                1.0 * wall.getHeight() + RISE});
     }
-    return false;
+    if (part.empty())
+        return std::nullopt;
+    return part;
 }
 
 void Room_View::sortUnits() {
