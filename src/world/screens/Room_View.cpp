@@ -61,9 +61,13 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     if (joints.empty() || !Picture::exists(ground))
         return;
     sprite.mc().visible = false;
-    sprite.add<Clip>(ground);
+    const auto whole = sprite.add<Clip>(ground);
     const double width = wall.getWidth();
     const double height = wall.getHeight();
+    // Where the whole foot stands on another piece, the face is left out, so that none of it shows through where the
+    // top laid in its place ends, at a side that meets the floor.
+    if (joints.below == std::vector<Span>{{0, wall.getWidth()}})
+        whole->mask = Rect{-ACROSS, -2.0 * RISE, width + 2 * ACROSS, height - FACE + 2 * RISE};
     // Along the sides the top goes on to the box's edge, and so does the face, which is the same from end to end: the
     // lamps that stand against it, or the bushes along it, are drawn apart, over it.
     const std::string fixtures = std::string(wall.mc()) + "/fixtures";
