@@ -73,6 +73,13 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
         if (prop.isCorner || prop.mc().empty())
             continue;
         prop.myBeside.clear();
+        prop.myJoints = {};
+        // Where another prop stands right against its top, its top runs on back under the foot of that one.
+        for (const Game_DWall& other : walls)
+            if (&other != &prop && !other.isCorner && !other.mc().empty() && other.getSTop() < prop.getSTop() &&
+                other.getSBottom() >= prop.getSTop())
+                addSpan(prop.myJoints.props, std::max(prop.getSLeft(), other.getSLeft()) - prop.x,
+                        std::min(prop.getSRight(), other.getSRight()) - prop.x);
         for (const Game_DWall& edge : walls) {
             const bool onLeft = edge.getSRight() == prop.getSLeft();
             if (!edge.isCorner || edge.mc().empty() || (!onLeft && edge.getSLeft() != prop.getSRight()))

@@ -28,7 +28,7 @@ public:
     /// goes on there without a face or a rim. Along the top and bottom the spans run in x, along the sides in y.
     struct Joints {
         std::vector<Span> above, below, left, right;
-        /// Where a prop stands right against the top: the top runs on up over its foot.
+        /// Where a prop stands right against the top: the top runs on up over its foot. Props know this alone.
         std::vector<Span> props;
 
         bool empty() const { return above.empty() && below.empty() && left.empty() && right.empty() && props.empty(); }

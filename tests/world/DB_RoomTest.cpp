@@ -112,6 +112,10 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     EXPECT_EQ(propAt(room(TILE_FOREST, 2), 64, 208).beside(),
               (std::vector<Game_DWall::Beside>{{"mcForestH", -320, -16, {0, 96}, true}}));
     EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 512, 128).beside().empty());
+    // By the river the small piece of the north-east stands right on the middle piece of the east, whose top runs on
+    // back under its foot.
+    EXPECT_EQ(propAt(room(TILE_SEWER, 18), 512, 192).joints().props, (Spans{{0, 64}}));
+    EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 64, 208).joints().empty());
     // Pieces that show nothing join nothing.
     for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
         EXPECT_TRUE(wall.joints().empty());

@@ -77,7 +77,12 @@ void Dungeon_View::follow(const Figure& figure, const Game_DChar& unit, double a
     figure.glimpse->follow(unit);
     figure.glimpse->alpha = alpha * GLIMPSE_ALPHA;
     // One without a destination bars the room, and its box reaches walls that its figure is nowhere near.
-    figure.glimpse->visible = unit.destination() && myRoom->covers(unit);
+    const std::optional<Rect> covered = unit.destination() ? myRoom->coveredPart(unit) : std::nullopt;
+    figure.glimpse->visible = covered.has_value();
+    // Only where a wall may be drawn over him: elsewhere his own figure shows, and a second over it would make him
+    // look solid.
+    if (covered)
+        figure.glimpse->mask = Rect{covered->x - unit.x, covered->y - unit.y, covered->width, covered->height};
 }
 
 void Dungeon_View::emote(std::size_t enemy, Game_DEnemy::Emote emote) {

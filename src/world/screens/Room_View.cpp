@@ -61,9 +61,13 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     if (joints.empty() || !Picture::exists(ground))
         return;
     sprite.mc().visible = false;
-    sprite.add<Clip>(ground);
+    const auto whole = sprite.add<Clip>(ground);
     const double width = wall.getWidth();
     const double height = wall.getHeight();
+    // Where the whole foot stands on another piece, the face is left out, so that none of it shows through where the
+    // top laid in its place ends, at a side that meets the floor.
+    if (joints.below == std::vector<Span>{{0, wall.getWidth()}})
+        whole->mask = Rect{-ACROSS, -2.0 * RISE, width + 2 * ACROSS, height - FACE + 2 * RISE};
     // Along the sides the top goes on to the box's edge, and so does the face, which is the same from end to end: the
     // lamps that stand against it, or the bushes along it, are drawn apart, over it.
     const std::string fixtures = std::string(wall.mc()) + "/fixtures";
@@ -133,6 +137,23 @@ void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
     }
 }
 
+/// How wide a small prop stands, which the back of a larger one is drawn for.
+constexpr double SMALL_WIDTH = 64;
+
+/// Where a small prop stands right against the top of a larger one, the larger one's top runs on back, under its own
+/// art, over the foot of the small one, so that the two read as one mass with one face.
+void back(Unit_Sprite& sprite, const Game_DWall& prop) {
+    const std::string picture = std::string(prop.mc()) + "Back";
+    if (prop.isEdge() || !Picture::exists(picture))
+        return;
+    for (const Span& span : prop.joints().props) {
+        const auto art = make<Clip>(picture);
+        art->x = span.from;
+        art->scaleX = (span.to - span.from) / SMALL_WIDTH;
+        sprite.addChildAt(*art, 0);
+    }
+}
+
 } // namespace
 
 Room_View::Room_View(const Game_Room& room) {
@@ -146,14 +167,16 @@ Room_View::Room_View(const Game_Room& room) {
         sprite->mask = wall.visiblePart();
         join(*sprite, wall);
         underlay(*sprite, wall);
+        back(*sprite, wall);
         myWalls.push_back({wall, sprite});
     }
 }
 
-bool Room_View::covers(const Game_DUnit& unit) const {
+std::optional<Rect> Room_View::coveredPart(const Game_DUnit& unit) const {
     // A wall is drawn over those who stand higher in the room, and only what rises above its box can reach them; the
     // rim along its top, a few pixels high, hides no one.
     constexpr int STEP = 4;
+    Rect part;
     for (const auto& [wall, sprite] : myWalls) {
         if (!wall.hides(unit))
             continue;
@@ -161,12 +184,20 @@ bool Room_View::covers(const Game_DUnit& unit) const {
         const int bottom = std::min(unit.getSBottom(), wall.getSTop() - static_cast<int>(OVERHANG));
         const int left = std::max(unit.getSLeft(), wall.getSLeft());
         const int right = std::min(unit.getSRight(), wall.getSRight());
-        for (int y = top + STEP / 2; y < bottom; y += STEP)
-            for (int x = left + STEP / 2; x < right; x += STEP)
-                if (sprite->hit({1.0 * x, 1.0 * y}))
-                    return true;
+        const auto drawnOver = [&] {
+            for (int y = top + STEP / 2; y < bottom; y += STEP)
+                for (int x = left + STEP / 2; x < right; x += STEP)
+                    if (sprite->hit({1.0 * x, 1.0 * y}))
+                        return true;
+            return false;
+        };
+        if (drawnOver())
+            part = part.united({1.0 * wall.getSLeft(), 1.0 * wall.getSTop() - RISE, 1.0 * wall.getWidth(),
+                                1.0 * wall.getHeight() + RISE});
     }
-    return false;
+    if (part.empty())
+        return std::nullopt;
+    return part;
 }
 
 void Room_View::sortUnits() {

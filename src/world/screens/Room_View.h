@@ -3,6 +3,7 @@
 #include "world/Game_DWall.h"
 #include "world/screens/Unit_Sprite.h"
 
+#include <optional>
 #include <vector>
 
 struct Game_Room;
@@ -20,7 +21,10 @@ public:
     /// Draws what stands lower in the room over what stands higher.
     void sortUnits();
     /// Whether the art of a wall, as it is drawn, lies over part of the unit's box.
-    bool covers(const Game_DUnit& unit) const;
+    bool covers(const Game_DUnit& unit) const { return coveredPart(unit).has_value(); }
+    /// Where, in the room, the walls whose art lies over part of the unit's box may be drawn over him: from as high
+    /// as their art rises down to their foot, across their width. None when no wall covers him.
+    std::optional<Rect> coveredPart(const Game_DUnit& unit) const;
 
     void addSFX(Node& effect) { layerSFX->addChild(effect); }
     void removeSFX(Node& effect) { layerSFX->removeChild(effect); }

@@ -59,9 +59,16 @@ TEST_F(Room_Walls_Drawn, OnlyArtThatRisesAboveAWallHidesThoseBehindIt) {
     hero.goTo(320, 416);
     EXPECT_FALSE(make<Room_View>(roomOf(TILE_CAVE, 0))->covers(hero));
     EXPECT_TRUE(make<Room_View>(roomOf(TILE_FOREST, 0))->covers(hero));
+    // His second figure shows only where the crowns may lie over him: from as high as they rise, which is below his
+    // head, down across the wall that they stand on.
+    const auto forest = make<Room_View>(roomOf(TILE_FOREST, 0));
+    const std::optional<Rect> part = forest->coveredPart(hero);
+    ASSERT_TRUE(part);
+    EXPECT_GE(part->y, hero.getSTop());
+    EXPECT_TRUE(part->contains({320, 447}));
     // Well away from the wall, nothing covers him.
     hero.goTo(320, 320);
-    EXPECT_FALSE(make<Room_View>(roomOf(TILE_FOREST, 0))->covers(hero));
+    EXPECT_FALSE(forest->covers(hero));
 }
 
 } // namespace
