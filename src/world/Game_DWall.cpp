@@ -65,6 +65,11 @@ void removeSpan(std::vector<Span>& spans, int from, int to) {
 
 /// How high a wall's face stands: the last rows of its box.
 constexpr int FACE_ROWS = 32;
+/// How far inside its box a natural wall's side lies where it meets the floor, with its flank: in a corner of the room,
+/// the face of the piece along the top goes on that far in, under that side, so that no square end shows, and the rim
+/// of the piece along the bottom begins where that side's flank ends.
+constexpr int FACE_TUCK = 16;
+constexpr int RIM_TUCK = 10;
 
 } // namespace
 
@@ -127,8 +132,9 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSBottom() <= piece.getSTop() ||
                 other.getSBottom() >= piece.getSBottom())
                 continue;
-            const bool onLeft = other.getSRight() == piece.getSLeft();
-            const bool onRight = other.getSLeft() == piece.getSRight();
+            // Beside it, or reaching across its side, as the piece along the top in a corner of the room does.
+            const bool onLeft = other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft();
+            const bool onRight = other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight();
             if (!onLeft && !onRight)
                 continue;
             // The column just beside this piece, under the other.
@@ -141,6 +147,36 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             if (!standsOn)
                 removeSpan(onLeft ? joints.left : joints.right, other.getSBottom() - FACE_ROWS - piece.y,
                            other.getSBottom() - piece.y);
+        }
+    }
+    // In a corner of the room, the face of the piece along the top runs on a little under the side of the piece that
+    // stands under its end, and the rim of the piece along the bottom under the side of the one that stands on its end.
+    for (Game_DWall& piece : walls) {
+        if (!piece.isCorner || piece.mc().empty())
+            continue;
+        for (const Game_DWall& other : walls) {
+            if (&other == &piece || !other.isCorner || other.mc().empty())
+                continue;
+            const auto floorAt = [&](int column, int row) {
+                return column >= 0 && column < Game_System::ROOM_PIXEL_WIDTH && row >= 0 &&
+                       row < Game_System::ROOM_PIXEL_HEIGHT && std::ranges::none_of(walls, [&](const Game_DWall& wall) {
+                           return !wall.mc().empty() && wall.getSLeft() <= column && wall.getSRight() > column &&
+                                  wall.getSTop() <= row && wall.getSBottom() > row;
+                       });
+            };
+            const bool under = other.getSTop() < piece.getSBottom() && other.getSBottom() > piece.getSBottom();
+            const bool over = other.getSTop() < piece.getSTop() && other.getSBottom() > piece.getSTop();
+            if (!under && !over)
+                continue;
+            std::vector<Span>& spans = under ? piece.myJoints.below : piece.myJoints.above;
+            const int tuck = under ? FACE_TUCK : RIM_TUCK;
+            const int row = under ? piece.getSBottom() : piece.getSTop() - 1;
+            if (other.getSLeft() > piece.getSLeft() && other.getSLeft() < piece.getSRight() &&
+                floorAt(other.getSLeft() - 1, row))
+                removeSpan(spans, other.getSLeft() - piece.x, other.getSLeft() + tuck - piece.x);
+            if (other.getSRight() > piece.getSLeft() && other.getSRight() < piece.getSRight() &&
+                floorAt(other.getSRight(), row))
+                removeSpan(spans, other.getSRight() - tuck - piece.x, other.getSRight() - piece.x);
         }
     }
 }

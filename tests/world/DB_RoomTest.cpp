@@ -62,20 +62,26 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     using Span = Game_DWall::Span;
     using Spans = std::vector<Span>;
     // All closed and plain: the north-west corner's piece along the top meets the piece along the west, which it
-    // overlaps, and the north side's piece; the small pieces stand clear of the edge, with floor between.
+    // overlaps, and the north side's piece; the small pieces stand clear of the edge, with floor between. In each
+    // corner of the room, the face along the top runs on 16 px under the side that stands under its end, that side's
+    // rim begins level with the top of the face, and the rim along the bottom begins 10 px inside the side that stands
+    // on its end: none of them ends square at the corner.
     const Game_Room plain = room(TILE_CAVE, 0);
     const Game_DWall& north = pieceAt(plain, -32, -160);
-    EXPECT_EQ(north.joints().below, (Spans{{0, 96}}));
+    EXPECT_EQ(north.joints().below, (Spans{{0, 80}}));
     EXPECT_EQ(north.joints().right, (Spans{{0, 224}}));
     EXPECT_EQ(north.joints().left, (Spans{{128, 224}}));
     EXPECT_TRUE(north.joints().above.empty());
-    EXPECT_EQ(pieceAt(plain, 448, -160).joints().below, (Spans{{224, 320}}));
+    EXPECT_EQ(pieceAt(plain, 448, -160).joints().below, (Spans{{240, 320}}));
+    EXPECT_EQ(pieceAt(plain, 672, -32).joints().left, (Spans{{0, 64}}));
+    EXPECT_EQ(pieceAt(plain, -32, 448).joints().above, (Spans{{0, 86}}));
+    EXPECT_EQ(pieceAt(plain, 448, 448).joints().above, (Spans{{234, 320}}));
     // In room 1 the north-east is a hole, whose middle piece stands right against the foot of the piece along the top,
     // beside the piece along the east: the two stand under it from end to end.
     EXPECT_EQ(pieceAt(room(TILE_CAVE, 1), 448, -160).joints().below, (Spans{{64, 320}}));
     const Game_DWall& west = pieceAt(plain, -256, -32);
     EXPECT_EQ(west.joints().above, (Spans{{224, 320}}));
-    EXPECT_EQ(west.joints().right, (Spans{{0, 96}}));
+    EXPECT_EQ(west.joints().right, (Spans{{0, 64}}));
     EXPECT_EQ(west.joints().below, (Spans{{0, 320}}));
 
     // Room 11 stacks the filled north-east corner on the filled east side and that on the south-east corner: one mass,

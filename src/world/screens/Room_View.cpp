@@ -57,17 +57,32 @@ void patch(Node& sprite, const std::string& ground, Rect area, Point shift) {
 /// read as one mass with one face, where it meets the floor. The things that lie on the top are drawn over it all.
 void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     const Game_DWall::Joints& joints = wall.joints();
-    const std::string ground = std::string(wall.mc()) + "/ground";
-    if (joints.empty() || !Picture::exists(ground))
+    const std::string groundName = std::string(wall.mc()) + "/ground";
+    if (joints.empty() || !Picture::exists(groundName))
         return;
     sprite.mc().visible = false;
-    const auto whole = sprite.add<Clip>(ground);
     const double width = wall.getWidth();
     const double height = wall.getHeight();
     // Where the whole foot stands on another piece, the face is left out, so that none of it shows through where the
     // top laid in its place ends, at a side that meets the floor.
-    if (joints.below == std::vector<Span>{{0, wall.getWidth()}})
-        whole->mask = Rect{-ACROSS, -2.0 * RISE, width + 2 * ACROSS, height - FACE + 2 * RISE};
+    const double bottom = joints.below == std::vector<Span>{{0, wall.getWidth()}} ? height - FACE : height + 2 * RISE;
+    const auto drawGround = [&](Rect area) {
+        if (!area.empty())
+            sprite.add<Clip>(groundName)->mask = area;
+    };
+    if (joints.above.empty()) {
+        drawGround({-ACROSS, -2.0 * RISE, width + 2 * ACROSS, bottom + 2 * RISE});
+    } else {
+        // The rim that stands above the box is left out where the piece behind goes on there, so that its top, and
+        // what lies on it, shows up to this one's edge.
+        drawGround({-ACROSS, 0, width + 2 * ACROSS, bottom});
+        double from = -ACROSS;
+        for (const Span& span : joints.above) {
+            drawGround({from, -2.0 * RISE, span.from - from, 2.0 * RISE});
+            from = span.to;
+        }
+        drawGround({from, -2.0 * RISE, width + ACROSS - from, 2.0 * RISE});
+    }
     // Along the sides the top goes on to the box's edge, and so does the face, which is the same from end to end: the
     // lamps that stand against it, or the bushes along it, are drawn apart, over it.
     const std::string fixtures = std::string(wall.mc()) + "/fixtures";
@@ -78,28 +93,29 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     // The rim along the top stands a little above the box: over the piece behind, the top hides it. Over the foot of a
     // prop that stands right against it, the top runs on up as far as a wall's art may rise.
     for (const Span& span : joints.above)
-        patch(sprite, ground, {1.0 * span.from, -OVERHANG, 1.0 * span.to - span.from, RIM + OVERHANG}, {0, -UP});
+        patch(sprite, groundName, {1.0 * span.from, 0, 1.0 * span.to - span.from, RIM}, {0, -UP});
     for (const Span& span : joints.props)
-        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+        patch(sprite, groundName, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
     for (const Span& span : joints.left) {
         const Span cut = alongSide(span);
-        patch(sprite, ground, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
+        patch(sprite, groundName, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
     }
     for (const Span& span : joints.right) {
         const Span cut = alongSide(span);
-        patch(sprite, ground, {width - RIM, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {ACROSS, 0});
+        patch(sprite, groundName, {width - RIM, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {ACROSS, 0});
     }
     for (const Span& span : joints.below)
-        patch(sprite, ground, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
+        patch(sprite, groundName, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
     // In a corner of the box that meets others on both its edges, the top is taken from further in on both.
     const auto corner = [&](const std::vector<Span>& acrossSpans, double left, const std::vector<Span>& downSpans,
                             double top, double depth, Point shift) {
         for (const Span& x : within(acrossSpans, left, left + RIM))
             for (const Span& y : within(downSpans, top, top + depth))
-                patch(sprite, ground, {1.0 * x.from, 1.0 * y.from, 1.0 * x.to - x.from, 1.0 * y.to - y.from}, shift);
+                patch(sprite, groundName, {1.0 * x.from, 1.0 * y.from, 1.0 * x.to - x.from, 1.0 * y.to - y.from},
+                      shift);
     };
-    corner(joints.above, 0, joints.left, -OVERHANG, RIM + OVERHANG, {-ACROSS, -UP});
-    corner(joints.above, width - RIM, joints.right, -OVERHANG, RIM + OVERHANG, {ACROSS, -UP});
+    corner(joints.above, 0, joints.left, 0, RIM, {-ACROSS, -UP});
+    corner(joints.above, width - RIM, joints.right, 0, RIM, {ACROSS, -UP});
     corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
     corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
     // The lamps stand against the face, and go with it where the top runs on over it.
