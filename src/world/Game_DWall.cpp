@@ -99,6 +99,7 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
         if (!piece.isCorner || piece.mc().empty())
             continue;
         piece.myJoints = {};
+        piece.myTucked.clear();
         Joints& joints = piece.myJoints;
         for (const Game_DWall& other : walls) {
             if (&other == &piece || other.mc().empty())
@@ -144,9 +145,13 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                        below.getSBottom() > other.getSBottom() && below.getSLeft() <= column &&
                        below.getSRight() > column;
             });
-            if (!standsOn)
-                removeSpan(onLeft ? joints.left : joints.right, other.getSBottom() - FACE_ROWS - piece.y,
-                           other.getSBottom() - piece.y);
+            if (standsOn)
+                continue;
+            const Span face = {other.getSBottom() - FACE_ROWS - piece.y, other.getSBottom() - piece.y};
+            removeSpan(onLeft ? joints.left : joints.right, face.from, face.to);
+            // One that reaches across this one's side carries its face on under it itself.
+            if (other.getSRight() == piece.getSLeft() || other.getSLeft() == piece.getSRight())
+                piece.myTucked.push_back({other.mc(), other.x - piece.x, other.y - piece.y, face, onLeft});
         }
     }
     // In a corner of the room, the face of the piece along the top runs on a little under the side of the piece that

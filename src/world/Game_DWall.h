@@ -51,6 +51,10 @@ public:
     /// The pieces of the edge wall that stand right beside a prop.
     const std::vector<Beside>& beside() const { return myBeside; }
     const Joints& joints() const { return myJoints; }
+    /// The pieces of the edge wall right beside this one whose foot, and face, end above this one's foot, over the
+    /// floor: the rows of their face, their clip and their place from this one's. Their face runs on a little under
+    /// this one's side.
+    const std::vector<Beside>& tucked() const { return myTucked; }
     /// Finds, for each piece of the edge wall, where the others meet it, and where a prop stands right against its
     /// foot. Where the corner pieces are of another stuff than the sides, the top of one does not run on under the
     /// other that stands on it: each keeps the rim along its top.
@@ -60,4 +64,5 @@ private:
     bool isCorner;
     Joints myJoints;
     std::vector<Beside> myBeside;
+    std::vector<Beside> myTucked;
 };

@@ -122,6 +122,14 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     // back under its foot.
     EXPECT_EQ(propAt(room(TILE_SEWER, 18), 512, 192).joints().props, (Spans{{0, 64}}));
     EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 64, 208).joints().empty());
+    // The north side's filled mass stands between the two corners along the top, whose feet end above its own: their
+    // faces run on under its sides, and its rims begin level with the tops of those faces.
+    const Game_Room mesa = room(TILE_DESERT, 11);
+    const Game_DWall& filled = pieceAt(mesa, 288, -32);
+    EXPECT_EQ(filled.tucked(), (std::vector<Game_DWall::Beside>{{"mcDesertCorner", -320, -128, {64, 96}, true},
+                                                                {"mcDesertCorner", 160, -128, {64, 96}, false}}));
+    EXPECT_EQ(filled.joints().left, (Spans{{0, 64}}));
+    EXPECT_TRUE(pieceAt(plain, -32, -160).tucked().empty());
     // Pieces that show nothing join nothing.
     for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
         EXPECT_TRUE(wall.joints().empty());

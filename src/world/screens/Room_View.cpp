@@ -134,6 +134,26 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
 }
 
+/// How far the face of a piece of the edge runs on under the side of the piece beside it, where its foot ends above
+/// that one's foot.
+constexpr double TUCK = 16;
+
+/// Where the face of a piece beside ends against this one's side, over the floor, it runs on a little under this
+/// one's side, as it runs on to its own edge, so that no floor shows between its end and this one's flank.
+void tuck(Unit_Sprite& sprite, const Game_DWall& wall) {
+    std::size_t under = 0;
+    for (const Game_DWall::Beside& beside : wall.tucked()) {
+        const std::string ground = std::string(beside.clip) + "/ground";
+        if (!Picture::exists(ground))
+            continue;
+        const auto copy = make<Clip>(ground);
+        copy->moveTo(beside.x + (beside.onLeft ? ACROSS : -ACROSS), beside.y);
+        const double from = beside.onLeft ? 0 : wall.getWidth() - TUCK;
+        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, TUCK, 1.0 * beside.rows.to - beside.rows.from};
+        sprite.addChildAt(*copy, under++);
+    }
+}
+
 /// How far the top of an edge piece runs on under the side of a prop that stands right beside it.
 constexpr double UNDER = 32;
 
@@ -182,6 +202,7 @@ Room_View::Room_View(const Game_Room& room) {
         const Ref<Unit_Sprite> sprite = addUnit(wall);
         sprite->mask = wall.visiblePart();
         join(*sprite, wall);
+        tuck(*sprite, wall);
         underlay(*sprite, wall);
         back(*sprite, wall);
         myWalls.push_back({wall, sprite});
