@@ -33,14 +33,13 @@ constexpr double LENGTH = 32;
 
 /// The underside of a platform ends round where nothing goes on beside it. Where the underside of the platform
 /// beside goes on from its end, it runs straight on into it: that end is drawn as one more of its own middle lengths.
-void layUnderside(Node& layer, const std::string& art, Point at, bool west, bool east) {
+void layUnderside(Node& layer, const std::string& art, Point at, Rect box, bool west, bool east) {
     if (!west && !east) {
         layer.add<Clip>(art, at.x, at.y);
         return;
     }
     const auto holder = layer.add<Node>();
     holder->moveTo(at.x, at.y);
-    const Rect box = make<Clip>(art)->bounds();
     holder->add<Clip>(art + "/body");
     const auto end = [&](bool goesOn, const std::string& part, double from, double shift) {
         if (!goesOn) {
@@ -59,14 +58,17 @@ void layUnderside(Node& layer, const std::string& art, Point at, bool west, bool
 void lay(const Game_Room::Pieces& pieces, Node& layer) {
     layer.mask = ROOM;
     struct Underside {
+        Rect box;
         double left, right, y;
     };
     std::vector<std::optional<Underside>> undersides;
     for (const auto& [art, at] : pieces) {
-        if (Picture::exists(art + "/body"))
-            undersides.push_back(Underside{at.x, at.x + make<Clip>(art)->bounds().width, at.y});
-        else
+        if (!Picture::exists(art + "/body")) {
             undersides.emplace_back();
+            continue;
+        }
+        const Rect box = make<Clip>(art)->bounds();
+        undersides.push_back(Underside{box, at.x, at.x + box.width, at.y});
     }
     const auto meets = [&](double y, auto&& touches) {
         return std::ranges::any_of(undersides, [&](const std::optional<Underside>& other) {
@@ -80,7 +82,7 @@ void lay(const Game_Room::Pieces& pieces, Node& layer) {
             continue;
         }
         const Underside& mine = *undersides[i];
-        layUnderside(layer, art, at, meets(mine.y, [&](const Underside& o) { return o.right == mine.left; }),
+        layUnderside(layer, art, at, mine.box, meets(mine.y, [&](const Underside& o) { return o.right == mine.left; }),
                      meets(mine.y, [&](const Underside& o) { return o.left == mine.right; }));
     }
 }
