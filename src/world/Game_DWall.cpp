@@ -169,8 +169,8 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                                   wall.getSTop() <= row && wall.getSBottom() > row;
                        });
             };
-            const bool under = other.getSTop() < piece.getSBottom() && other.getSBottom() > piece.getSBottom();
-            const bool over = other.getSTop() < piece.getSTop() && other.getSBottom() > piece.getSTop();
+            const bool under = other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom();
+            const bool over = other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop();
             if (!under && !over)
                 continue;
             std::vector<Span>& spans = under ? piece.myJoints.below : piece.myJoints.above;
@@ -182,6 +182,16 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             if (other.getSRight() > piece.getSLeft() && other.getSRight() < piece.getSRight() &&
                 floorAt(other.getSRight(), row))
                 removeSpan(spans, other.getSRight() - tuck - piece.x, other.getSRight() - piece.x);
+            // A piece that stands right under the end of that face raises its flank beside it, up to the top of the
+            // face, so that the face ends behind it.
+            if (over && other.getSBottom() == piece.getSTop()) {
+                if (other.getSLeft() < piece.getSLeft() && other.getSRight() > piece.getSLeft() &&
+                    floorAt(piece.getSLeft() - 1, piece.getSTop()))
+                    addSpan(piece.myJoints.flank, 0, FACE_TUCK);
+                if (other.getSLeft() < piece.getSRight() && other.getSRight() > piece.getSRight() &&
+                    floorAt(piece.getSRight(), piece.getSTop()))
+                    addSpan(piece.myJoints.flank, piece.getWidth() - FACE_TUCK, piece.getWidth());
+            }
         }
     }
 }

@@ -30,8 +30,13 @@ public:
         std::vector<Span> above, below, left, right;
         /// Where a prop stands right against the top: the top runs on up over its foot. Props know this alone.
         std::vector<Span> props;
+        /// Where the face of the piece on top ends right above this one's side, over the floor: this one's flank
+        /// rises there beside that face, up to its top.
+        std::vector<Span> flank;
 
-        bool empty() const { return above.empty() && below.empty() && left.empty() && right.empty() && props.empty(); }
+        bool empty() const {
+            return above.empty() && below.empty() && left.empty() && right.empty() && props.empty() && flank.empty();
+        }
         friend bool operator==(const Joints&, const Joints&) = default;
     };
 

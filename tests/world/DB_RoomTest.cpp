@@ -130,6 +130,12 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
                                                                 {"mcDesertCorner", 160, -128, {64, 96}, false}}));
     EXPECT_EQ(filled.joints().left, (Spans{{0, 64}}));
     EXPECT_TRUE(pieceAt(plain, -32, -160).tucked().empty());
+    // Room 7 fills the north-east corner, over the piece along the east: the corner's face runs on under the east
+    // piece's side, and that side's flank rises beside the end of the face.
+    const Game_Room filledCorner = room(TILE_CAVE, 7);
+    EXPECT_EQ(pieceAt(filledCorner, 448, -32).joints().below, (Spans{{240, 320}}));
+    EXPECT_EQ(pieceAt(filledCorner, 672, 192).joints().flank, (Spans{{0, 16}}));
+    EXPECT_TRUE(pieceAt(plain, 672, 192).joints().flank.empty());
     // Pieces that show nothing join nothing.
     for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
         EXPECT_TRUE(wall.joints().empty());

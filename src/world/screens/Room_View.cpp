@@ -148,6 +148,11 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     // prop that stands right against it, the top runs on up as far as a wall's art may rise.
     for (const Span& span : joints.above)
         patch(sprite, groundName, {1.0 * span.from, 0, 1.0 * span.to - span.from, RIM}, {0, -UP});
+    // Beside the end of the face of the piece on top, the flank rises to the top of that face, taken from further
+    // down the side, where it runs straight.
+    for (const Span& span : joints.flank)
+        patch(sprite, groundName, {1.0 * span.from, -FACE_ROWS, 1.0 * span.to - span.from, FACE_ROWS},
+              {0, -2 * FACE_ROWS});
     for (const Span& span : joints.props)
         patch(sprite, groundName, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
     for (const Span& span : joints.left) {
