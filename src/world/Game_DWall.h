@@ -30,6 +30,11 @@ public:
         std::vector<Span> above, below, left, right;
         /// Where a prop stands right against the top: the top runs on up over its foot. Props know this alone.
         std::vector<Span> props;
+        /// Of the stretches below, those where a prop stands right against the foot: the top runs on down to it.
+        std::vector<Span> propsBelow;
+        /// The ends of the stretches where a prop stands against the top or the foot that meet the floor, in x: there
+        /// the top that runs on ends as the piece ends at its own sides, and beside it the face ends so.
+        std::vector<int> open;
 
         bool empty() const { return above.empty() && below.empty() && left.empty() && right.empty() && props.empty(); }
         friend bool operator==(const Joints&, const Joints&) = default;

@@ -25,6 +25,9 @@ constexpr double FACE_ROWS = 32;
 /// How far a wall's art may rise above its box.
 constexpr int RISE = 32;
 
+/// How wide a small prop stands.
+constexpr double SMALL_WIDTH = 64;
+
 using Span = Game_DWall::Span;
 
 void lay(const Game_Room::Pieces& pieces, Node& layer) {
@@ -51,6 +54,60 @@ void patch(Node& sprite, const std::string& ground, Rect area, Point shift) {
         return;
     const auto copy = sprite.add<Clip>(ground, shift.x, shift.y);
     copy->mask = Rect{area.x - copy->x, area.y - copy->y, area.width, area.height};
+}
+
+/// Whether the top that runs on over a prop ends at this x beside the floor.
+bool opensAt(const Game_DWall& wall, int x) {
+    return std::ranges::find(wall.joints().open, x) != wall.joints().open.end();
+}
+
+/// How far up the top of a piece is laid again where it runs on over the foot of a prop behind it: its own rim then
+/// stands at the top of the corner window, over the prop's face.
+constexpr double LIFT = 26;
+/// The row of that top's own rim, below which the top is plain.
+constexpr double RIM_ROWS = 4;
+
+/// Over the foot of a prop that stands right against its top, the piece's top runs on up, over the prop's face, with
+/// its own rim along its upper edge; where the floor lies beside it, its ends are the piece's own ends, so that it
+/// stops short of the prop's side as the piece stops short of its box.
+void overProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& ground, const Span& span) {
+    // The foot of a small prop goes under the plain top, taken from further in: the rim, or the bushes along the top of
+    // trees, would stand over so narrow a foot as a face of their own.
+    if (span.to - span.from <= SMALL_WIDTH) {
+        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+        return;
+    }
+    const double width = wall.getWidth();
+    const bool openLeft = opensAt(wall, span.from);
+    const bool openRight = opensAt(wall, span.to);
+    const double from = span.from + (openLeft ? RIM : 0);
+    const double to = span.to - (openRight ? RIM : 0);
+    patch(sprite, ground, {from, -RISE, to - from, RIM + RISE}, {0, -LIFT});
+    if (openLeft) {
+        patch(sprite, ground, {1.0 * span.from, RIM_ROWS, RIM, RIM - RIM_ROWS}, {0, -LIFT});
+        patch(sprite, ground, {1.0 * span.from, -RISE, RIM, RISE + RIM_ROWS}, {1.0 * span.from, -LIFT});
+    }
+    if (openRight) {
+        patch(sprite, ground, {span.to - RIM, RIM_ROWS, RIM, RIM - RIM_ROWS}, {0, -LIFT});
+        patch(sprite, ground, {span.to - RIM, -RISE, RIM, RISE + RIM_ROWS}, {span.to - width, -LIFT});
+    }
+}
+
+/// Over a prop that stands right against its foot, the top runs on down to the prop in place of the face (the
+/// joints do that); where the floor lies beside it, the face beside ends as the piece's face ends at its own sides.
+void downToProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& ground, const Span& span) {
+    const double width = wall.getWidth();
+    const double height = wall.getHeight();
+    // The face's end, with the rim that turns up over it.
+    const double rows = FACE_ROWS + RIM_ROWS;
+    if (opensAt(wall, span.from)) {
+        patch(sprite, ground, {span.from - RIM, height - FACE, RIM, FACE}, {0, DOWN});
+        patch(sprite, ground, {span.from - RIM, height - rows, RIM, rows}, {span.from - width, 0});
+    }
+    if (opensAt(wall, span.to)) {
+        patch(sprite, ground, {1.0 * span.to, height - FACE, RIM, FACE}, {0, DOWN});
+        patch(sprite, ground, {1.0 * span.to, height - rows, RIM, rows}, {1.0 * span.to, 0});
+    }
 }
 
 /// Where another piece of the edge meets this one, its rim or face gives way to more of its top, so that the two
@@ -80,7 +137,7 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     for (const Span& span : joints.above)
         patch(sprite, ground, {1.0 * span.from, -OVERHANG, 1.0 * span.to - span.from, RIM + OVERHANG}, {0, -UP});
     for (const Span& span : joints.props)
-        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+        overProp(sprite, wall, ground, span);
     for (const Span& span : joints.left) {
         const Span cut = alongSide(span);
         patch(sprite, ground, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
@@ -91,6 +148,8 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     }
     for (const Span& span : joints.below)
         patch(sprite, ground, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
+    for (const Span& span : joints.propsBelow)
+        downToProp(sprite, wall, ground, span);
     // In a corner of the box that meets others on both its edges, the top is taken from further in on both.
     const auto corner = [&](const std::vector<Span>& acrossSpans, double left, const std::vector<Span>& downSpans,
                             double top, double depth, Point shift) {
@@ -136,9 +195,6 @@ void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
         sprite.addChildAt(*copy, under++);
     }
 }
-
-/// How wide a small prop stands, which the back of a larger one is drawn for.
-constexpr double SMALL_WIDTH = 64;
 
 /// Where a small prop stands right against the top of a larger one, the larger one's top runs on back, under its own
 /// art, over the foot of the small one, so that the two read as one mass with one face.
