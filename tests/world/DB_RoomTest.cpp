@@ -116,6 +116,20 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     // back under its foot.
     EXPECT_EQ(propAt(room(TILE_SEWER, 18), 512, 192).joints().props, (Spans{{0, 64}}));
     EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 64, 208).joints().empty());
+    // In the cave's room 13, open on every side, the middle props of the east stand right against the foot of the
+    // north-east corner and the top of the south-east one. The tops run on over them; the west end of each stretch
+    // meets the floor, the east end the east side's pieces.
+    const Game_Room open = room(TILE_CAVE, 13, {DIR_NORTH, DIR_EAST, DIR_SOUTH, DIR_WEST});
+    const Game_DWall& overProp = pieceAt(open, 448, -160);
+    EXPECT_EQ(overProp.joints().propsBelow, (Spans{{64, 224}}));
+    EXPECT_EQ(overProp.joints().below, (Spans{{64, 320}}));
+    EXPECT_EQ(overProp.joints().open, (std::vector<int>{64}));
+    const Game_DWall& underProp = pieceAt(open, 448, 448);
+    EXPECT_EQ(underProp.joints().props, (Spans{{64, 224}}));
+    EXPECT_EQ(underProp.joints().open, (std::vector<int>{64}));
+    // Beside the south-west prop of room 21 the west end of the stretch meets the west side's piece, the east end the
+    // floor.
+    EXPECT_EQ(pieceAt(room(TILE_CAVE, 21, {DIR_NORTH, DIR_SOUTH}), -32, 448).joints().open, (std::vector<int>{256}));
     // Pieces that show nothing join nothing.
     for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
         EXPECT_TRUE(wall.joints().empty());

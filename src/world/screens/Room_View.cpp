@@ -98,14 +98,16 @@ void overProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& gr
 void downToProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& ground, const Span& span) {
     const double width = wall.getWidth();
     const double height = wall.getHeight();
-    // The face's end, with the rim that turns up over it.
+    // The face's end, with the rim that turns up over it, and the top that runs on down beside it where the face stops
+    // short of the box's side (as rock's does, by a few pixels).
+    constexpr double INSET = 8;
     const double rows = FACE_ROWS + RIM_ROWS;
     if (opensAt(wall, span.from)) {
-        patch(sprite, ground, {span.from - RIM, height - FACE, RIM, FACE}, {0, DOWN});
+        patch(sprite, ground, {span.from - INSET, height - FACE, INSET, FACE}, {0, DOWN});
         patch(sprite, ground, {span.from - RIM, height - rows, RIM, rows}, {span.from - width, 0});
     }
     if (opensAt(wall, span.to)) {
-        patch(sprite, ground, {1.0 * span.to, height - FACE, RIM, FACE}, {0, DOWN});
+        patch(sprite, ground, {1.0 * span.to, height - FACE, INSET, FACE}, {0, DOWN});
         patch(sprite, ground, {1.0 * span.to, height - rows, RIM, rows}, {1.0 * span.to, 0});
     }
 }

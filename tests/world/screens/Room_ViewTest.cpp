@@ -12,10 +12,13 @@ namespace {
 
 using Room_Walls_Drawn = OnScreen;
 using enum DB_Dungeon::Tile;
+using enum Game_DCell::Direction;
 
-Game_Room roomOf(int tile, int id) {
+Game_Room roomOf(int tile, int id, std::initializer_list<int> gates = {}) {
     Game_DCell cell(0, 0);
     cell.setID(id);
+    for (const int gate : gates)
+        cell.openGateOn(gate);
     return DB_Room::getRoom(cell, tile, false, false);
 }
 
@@ -44,6 +47,18 @@ TEST_F(Room_Walls_Drawn, AMassShowsItsFaceOnlyWhereItMeetsTheFloor) {
     const auto view = make<Room_View>(roomOf(TILE_CAVE, 11));
     EXPECT_LT(darkShare(*view, {480, 166, 240, 24}), 0.1);
     EXPECT_GT(darkShare(*view, {300, 166, 130, 24}), 0.3);
+}
+
+TEST_F(Room_Walls_Drawn, AWallEndsAsRockEndsWhereItsTopRunsOnOverAProp) {
+    // In the cave's room 13, open on every side, the crystal props of the east stand right against the north-east
+    // corner's foot and the south-east corner's top, from x 512. The north face ends a few pixels short of the prop,
+    // with top beside its end, rather than running dark up to the prop's side; the south top runs up over the prop's
+    // face with the wall's own rounded end, so that a sliver of the prop shows at its side instead of a square corner.
+    const auto view = make<Room_View>(roomOf(TILE_CAVE, 13, {DIR_NORTH, DIR_EAST, DIR_SOUTH, DIR_WEST}));
+    EXPECT_LT(darkShare(*view, {508, 40, 4, 20}), 0.3);
+    EXPECT_GT(darkShare(*view, {440, 40, 30, 20}), 0.5);
+    EXPECT_GT(darkShare(*view, {512, 420, 4, 16}), 0.5);
+    EXPECT_LT(darkShare(*view, {560, 424, 60, 16}), 0.3);
 }
 
 TEST_F(Room_Walls_Drawn, NoFloorShowsBetweenAPropAndTheEdgeBesideIt) {
