@@ -87,7 +87,8 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int from = std::max(prop.getSTop(), edge.getSTop()) - prop.y;
             const int to = std::min(prop.getSBottom(), edge.getSBottom()) - prop.y;
             if (from < to)
-                prop.myBeside.push_back({edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft});
+                prop.myBeside.push_back(
+                    {edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft, edge.getHeight()});
         }
     }
     for (Game_DWall& piece : walls) {

@@ -48,6 +48,8 @@ public:
         int y = 0;
         Span rows;
         bool onLeft = false;
+        /// The piece's height.
+        int height = 0;
 
         friend bool operator==(const Beside&, const Beside&) = default;
     };

@@ -193,7 +193,16 @@ void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
         const auto copy = make<Clip>(ground);
         copy->moveTo(beside.x + (beside.onLeft ? UNDER : -UNDER), beside.y);
         const double from = beside.onLeft ? 0 : prop.getWidth() - UNDER;
-        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, UNDER, 1.0 * beside.rows.to - beside.rows.from};
+        double to = beside.rows.to;
+        // Where the piece runs on past the prop's foot, floor lies under the foot, beside the piece: there the strip
+        // ends as the piece itself ends at its own foot, level with the prop's. Where that is a face, as rock's, the
+        // strip stops over it, with the rim, so that the prop's face is the only one there.
+        if (beside.rows.to == prop.getHeight() && beside.y + beside.height > prop.getHeight()) {
+            copy->y = beside.rows.to - beside.height;
+            if (copy->hit({from + UNDER / 2, beside.rows.to - 2.0}))
+                to = beside.rows.to - FACE_ROWS + RIM_ROWS;
+        }
+        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, UNDER, to - beside.rows.from};
         sprite.addChildAt(*copy, under++);
     }
 }
