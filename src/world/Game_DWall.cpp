@@ -92,7 +92,8 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int from = std::max(prop.getSTop(), edge.getSTop()) - prop.y;
             const int to = std::min(prop.getSBottom(), edge.getSBottom()) - prop.y;
             if (from < to)
-                prop.myBeside.push_back({edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft});
+                prop.myBeside.push_back(
+                    {edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft, edge.getHeight()});
         }
     }
     for (Game_DWall& piece : walls) {
@@ -113,8 +114,11 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int toY = std::min(piece.getSBottom(), other.getSBottom()) - piece.y;
             // A prop that stands right against the foot or a side of the wall takes the place of its face or rim there,
             // as another piece would; where floor lies between the two, the face or the rim shows.
-            if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom())
+            if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom()) {
                 addSpan(joints.below, fromX, toX);
+                if (!other.isCorner)
+                    addSpan(joints.propsBelow, fromX, toX);
+            }
             // So does one right against its top: the top runs on over the foot of the prop.
             if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop()) {
                 if (!other.isCorner)
@@ -127,6 +131,23 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())
                 addSpan(joints.right, fromY, toY);
         }
+        // Where the top runs on over or under a prop and ends inside the box, the floor may lie beside that end.
+        const auto floorAt = [&](int px, int py) {
+            return std::ranges::none_of(walls, [&](const Game_DWall& wall) {
+                return !wall.mc().empty() && wall.getSLeft() <= px && px < wall.getSRight() && wall.getSTop() <= py &&
+                       py < wall.getSBottom();
+            });
+        };
+        const auto findEnds = [&](const std::vector<Span>& spans, int row) {
+            for (const Span& span : spans) {
+                if (span.from > 0 && floorAt(piece.x + span.from - 1, row))
+                    joints.open.push_back(span.from);
+                if (span.to < piece.getWidth() && floorAt(piece.x + span.to, row))
+                    joints.open.push_back(span.to);
+            }
+        };
+        findEnds(joints.propsBelow, piece.getSBottom());
+        findEnds(joints.props, piece.getSTop() - 1);
         // Where a piece of the edge beside ends above this one's foot with nothing under it, its face shows there, and
         // this one's rim begins level with the top of that face.
         for (const Game_DWall& other : walls) {

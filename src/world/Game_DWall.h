@@ -30,6 +30,11 @@ public:
         std::vector<Span> above, below, left, right;
         /// Where a prop stands right against the top: the top runs on up over its foot. Props know this alone.
         std::vector<Span> props;
+        /// Of the stretches below, those where a prop stands right against the foot: the top runs on down to it.
+        std::vector<Span> propsBelow;
+        /// The ends of the stretches where a prop stands against the top or the foot that meet the floor, in x: there
+        /// the top that runs on ends as the piece ends at its own sides, and beside it the face ends so.
+        std::vector<int> open;
         /// Where the face of the piece on top ends right above this one's side, over the floor: this one's flank
         /// rises there beside that face, up to its top.
         std::vector<Span> flank;
@@ -48,6 +53,8 @@ public:
         int y = 0;
         Span rows;
         bool onLeft = false;
+        /// The piece's height.
+        int height = 0;
 
         friend bool operator==(const Beside&, const Beside&) = default;
     };

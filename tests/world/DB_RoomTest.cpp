@@ -116,7 +116,7 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
         return *std::ranges::find_if(built.walls, [&](const Game_DWall& wall) { return wall.x == x && wall.y == y; });
     };
     EXPECT_EQ(propAt(room(TILE_FOREST, 2), 64, 208).beside(),
-              (std::vector<Game_DWall::Beside>{{"mcForestH", -320, -16, {0, 96}, true}}));
+              (std::vector<Game_DWall::Beside>{{"mcForestH", -320, -16, {0, 96}, true, 128}}));
     EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 512, 128).beside().empty());
     // By the river the small piece of the north-east stands right on the middle piece of the east, whose top runs on
     // back under its foot.
@@ -136,6 +136,20 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     EXPECT_EQ(pieceAt(filledCorner, 448, -32).joints().below, (Spans{{240, 320}}));
     EXPECT_EQ(pieceAt(filledCorner, 672, 192).joints().flank, (Spans{{0, 16}}));
     EXPECT_TRUE(pieceAt(plain, 672, 192).joints().flank.empty());
+    // In the cave's room 13, open on every side, the middle props of the east stand right against the foot of the
+    // north-east corner and the top of the south-east one. The tops run on over them; the west end of each stretch
+    // meets the floor, the east end the east side's pieces.
+    const Game_Room open = room(TILE_CAVE, 13, {DIR_NORTH, DIR_EAST, DIR_SOUTH, DIR_WEST});
+    const Game_DWall& overProp = pieceAt(open, 448, -160);
+    EXPECT_EQ(overProp.joints().propsBelow, (Spans{{64, 224}}));
+    EXPECT_EQ(overProp.joints().below, (Spans{{64, 320}}));
+    EXPECT_EQ(overProp.joints().open, (std::vector<int>{64}));
+    const Game_DWall& underProp = pieceAt(open, 448, 448);
+    EXPECT_EQ(underProp.joints().props, (Spans{{64, 224}}));
+    EXPECT_EQ(underProp.joints().open, (std::vector<int>{64}));
+    // Beside the south-west prop of room 21 the west end of the stretch meets the west side's piece, the east end the
+    // floor.
+    EXPECT_EQ(pieceAt(room(TILE_CAVE, 21, {DIR_NORTH, DIR_SOUTH}), -32, 448).joints().open, (std::vector<int>{256}));
     // Pieces that show nothing join nothing.
     for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
         EXPECT_TRUE(wall.joints().empty());

@@ -26,6 +26,9 @@ constexpr double FACE_ROWS = 32;
 /// How far a wall's art may rise above its box.
 constexpr int RISE = 32;
 
+/// How wide a small prop stands.
+constexpr double SMALL_WIDTH = 64;
+
 using Span = Game_DWall::Span;
 
 /// The lengths that a platform's underside is built of. Its first and last are its ends.
@@ -107,6 +110,62 @@ void patch(Node& sprite, const std::string& ground, Rect area, Point shift) {
     copy->mask = Rect{area.x - copy->x, area.y - copy->y, area.width, area.height};
 }
 
+/// Whether the top that runs on over a prop ends at this x beside the floor.
+bool opensAt(const Game_DWall& wall, int x) {
+    return std::ranges::find(wall.joints().open, x) != wall.joints().open.end();
+}
+
+/// How far up the top of a piece is laid again where it runs on over the foot of a prop behind it: its own rim then
+/// stands at the top of the corner window, over the prop's face.
+constexpr double LIFT = 26;
+/// The row of that top's own rim, below which the top is plain.
+constexpr double RIM_ROWS = 4;
+
+/// Over the foot of a prop that stands right against its top, the piece's top runs on up, over the prop's face, with
+/// its own rim along its upper edge; where the floor lies beside it, its ends are the piece's own ends, so that it
+/// stops short of the prop's side as the piece stops short of its box.
+void overProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& ground, const Span& span) {
+    // The foot of a small prop goes under the plain top, taken from further in: the rim, or the bushes along the top of
+    // trees, would stand over so narrow a foot as a face of their own.
+    if (span.to - span.from <= SMALL_WIDTH) {
+        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+        return;
+    }
+    const double width = wall.getWidth();
+    const bool openLeft = opensAt(wall, span.from);
+    const bool openRight = opensAt(wall, span.to);
+    const double from = span.from + (openLeft ? RIM : 0);
+    const double to = span.to - (openRight ? RIM : 0);
+    patch(sprite, ground, {from, -RISE, to - from, RIM + RISE}, {0, -LIFT});
+    if (openLeft) {
+        patch(sprite, ground, {1.0 * span.from, RIM_ROWS, RIM, RIM - RIM_ROWS}, {0, -LIFT});
+        patch(sprite, ground, {1.0 * span.from, -RISE, RIM, RISE + RIM_ROWS}, {1.0 * span.from, -LIFT});
+    }
+    if (openRight) {
+        patch(sprite, ground, {span.to - RIM, RIM_ROWS, RIM, RIM - RIM_ROWS}, {0, -LIFT});
+        patch(sprite, ground, {span.to - RIM, -RISE, RIM, RISE + RIM_ROWS}, {span.to - width, -LIFT});
+    }
+}
+
+/// Over a prop that stands right against its foot, the top runs on down to the prop in place of the face (the
+/// joints do that); where the floor lies beside it, the face beside ends as the piece's face ends at its own sides.
+void downToProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& ground, const Span& span) {
+    const double width = wall.getWidth();
+    const double height = wall.getHeight();
+    // The face's end, with the rim that turns up over it, and the top that runs on down beside it where the face stops
+    // short of the box's side (as rock's does, by a few pixels).
+    constexpr double INSET = 8;
+    const double rows = FACE_ROWS + RIM_ROWS;
+    if (opensAt(wall, span.from)) {
+        patch(sprite, ground, {span.from - INSET, height - FACE, INSET, FACE}, {0, DOWN});
+        patch(sprite, ground, {span.from - RIM, height - rows, RIM, rows}, {span.from - width, 0});
+    }
+    if (opensAt(wall, span.to)) {
+        patch(sprite, ground, {1.0 * span.to, height - FACE, INSET, FACE}, {0, DOWN});
+        patch(sprite, ground, {1.0 * span.to, height - rows, RIM, rows}, {1.0 * span.to, 0});
+    }
+}
+
 /// Where another piece of the edge meets this one, its rim or face gives way to more of its top, so that the two
 /// read as one mass with one face, where it meets the floor. The things that lie on the top are drawn over it all.
 void join(Unit_Sprite& sprite, const Game_DWall& wall) {
@@ -144,8 +203,9 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     const auto alongSide = [&](const Span& span) {
         return span.to < height || hasFixtures ? span : Span{span.from, static_cast<int>(height - FACE_ROWS)};
     };
-    // The rim along the top stands a little above the box: over the piece behind, the top hides it. Over the foot of a
-    // prop that stands right against it, the top runs on up as far as a wall's art may rise.
+    // Over the piece behind, the top takes the place of the rim along the top, whose part above the box is left out
+    // (above). Over the foot of a prop that stands right against it, the top runs on up as far as a wall's art may
+    // rise.
     for (const Span& span : joints.above)
         patch(sprite, groundName, {1.0 * span.from, 0, 1.0 * span.to - span.from, RIM}, {0, -UP});
     // Beside the end of the face of the piece on top, the flank rises to the top of that face, taken from further
@@ -154,7 +214,7 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
         patch(sprite, groundName, {1.0 * span.from, -FACE_ROWS, 1.0 * span.to - span.from, FACE_ROWS},
               {0, -2 * FACE_ROWS});
     for (const Span& span : joints.props)
-        patch(sprite, groundName, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+        overProp(sprite, wall, groundName, span);
     for (const Span& span : joints.left) {
         const Span cut = alongSide(span);
         patch(sprite, groundName, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
@@ -165,6 +225,8 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     }
     for (const Span& span : joints.below)
         patch(sprite, groundName, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
+    for (const Span& span : joints.propsBelow)
+        downToProp(sprite, wall, groundName, span);
     // In a corner of the box that meets others on both its edges, the top is taken from further in on both.
     const auto corner = [&](const std::vector<Span>& acrossSpans, double left, const std::vector<Span>& downSpans,
                             double top, double depth, Point shift) {
@@ -227,13 +289,19 @@ void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
         const auto copy = make<Clip>(ground);
         copy->moveTo(beside.x + (beside.onLeft ? UNDER : -UNDER), beside.y);
         const double from = beside.onLeft ? 0 : prop.getWidth() - UNDER;
-        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, UNDER, 1.0 * beside.rows.to - beside.rows.from};
+        double to = beside.rows.to;
+        // Where the piece runs on past the prop's foot, floor lies under the foot, beside the piece: there the strip
+        // ends as the piece itself ends at its own foot, level with the prop's. Where that is a face, as rock's, the
+        // strip stops over it, with the rim, so that the prop's face is the only one there.
+        if (beside.rows.to == prop.getHeight() && beside.y + beside.height > prop.getHeight()) {
+            copy->y = beside.rows.to - beside.height;
+            if (copy->hit({from + UNDER / 2, beside.rows.to - 2.0}))
+                to = beside.rows.to - FACE_ROWS + RIM_ROWS;
+        }
+        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, UNDER, to - beside.rows.from};
         sprite.addChildAt(*copy, under++);
     }
 }
-
-/// How wide a small prop stands, which the back of a larger one is drawn for.
-constexpr double SMALL_WIDTH = 64;
 
 /// Where a small prop stands right against the top of a larger one, the larger one's top runs on back, under its own
 /// art, over the foot of the small one, so that the two read as one mass with one face.
