@@ -148,6 +148,19 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
         };
         findEnds(joints.propsBelow, piece.getSBottom());
         findEnds(joints.props, piece.getSTop() - 1);
+        for (const Game_DWall& other : walls) {
+            if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSBottom() != piece.getSBottom() ||
+                other.getSTop() >= piece.getSBottom())
+                continue;
+            const bool onLeft = other.getSRight() == piece.getSLeft();
+            if (!onLeft && other.getSLeft() != piece.getSRight())
+                continue;
+            const int joint = onLeft ? piece.getSLeft() : piece.getSRight();
+            const bool inRoom = joint > 0 && joint < Game_System::ROOM_PIXEL_WIDTH && piece.getSBottom() >= 0 &&
+                                piece.getSBottom() < Game_System::ROOM_PIXEL_HEIGHT;
+            if (inRoom && floorAt(joint - 1, piece.getSBottom()) && floorAt(joint, piece.getSBottom()))
+                joints.seams.push_back({joint - piece.x, other.mc()});
+        }
         // Where a piece of the edge beside ends above this one's foot with nothing under it, its face shows there, and
         // this one's rim begins level with the top of that face.
         for (const Game_DWall& other : walls) {

@@ -38,6 +38,17 @@ public:
         /// Where the face of the piece on top ends right above this one's side, over the floor: this one's flank
         /// rises there beside that face, up to its top.
         std::vector<Span> flank;
+        /// Where the face meets the face of another piece standing right beside this one, foot level with its foot,
+        /// over the floor: 0 or the width. The two faces are not drawn to run on into each other, so a rock of the mass
+        /// lies over the joint.
+        struct Seam {
+            int x = 0;
+            /// The clip of the piece beside.
+            std::string_view clip;
+
+            friend bool operator==(const Seam&, const Seam&) = default;
+        };
+        std::vector<Seam> seams;
 
         bool empty() const {
             return above.empty() && below.empty() && left.empty() && right.empty() && props.empty() && flank.empty();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -179,7 +180,26 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     // Where the whole foot stands on another piece, the face is left out, so that none of it shows through where the
     // top laid in its place ends, at a side that meets the floor.
     const double bottom = joints.below == std::vector<Span>{{0, wall.getWidth()}} ? height - FACE : height + 2 * RISE;
+    // Where the face meets another's side by side, the shade at its foot is laid once, from further in, up to the
+    // joint: the rounded end of the piece's own shade stays out of the strip along that side.
+    // Both draw their half of the rock that lies over the joint, or neither does.
+    const std::string joint = std::string(wall.mc()) + "Joint";
+    std::vector<double> seams;
+    for (const Game_DWall::Joints::Seam& seam : joints.seams)
+        if (Picture::exists(joint) && Picture::exists(std::string(seam.clip) + "Joint"))
+            seams.push_back(seam.x);
+    const auto seamAt = [&](double x) { return std::ranges::find(seams, x) != seams.end(); };
+    const bool seamLeft = seamAt(0);
+    const bool seamRight = seamAt(width);
     const auto drawGround = [&](Rect area) {
+        const double below = std::max(area.y, height);
+        if ((seamLeft || seamRight) && area.bottom() > below) {
+            const double left = seamLeft ? std::max(area.x, RIM) : area.x;
+            const double right = seamRight ? std::min(area.right(), width - RIM) : area.right();
+            if (right > left)
+                sprite.add<Clip>(groundName)->mask = Rect{left, below, right - left, area.bottom() - below};
+            area.height = below - area.y;
+        }
         if (!area.empty())
             sprite.add<Clip>(groundName)->mask = area;
     };
@@ -215,13 +235,20 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
               {0, -2 * FACE_ROWS});
     for (const Span& span : joints.props)
         overProp(sprite, wall, groundName, span);
-    for (const Span& span : joints.left) {
+    // Where the face meets another's, the top, the face and the shade at its foot are all taken from further in.
+    const auto sideRows = [&](const Span& span, bool seam) {
+        if (seam && span.to == height)
+            return std::pair{1.0 * span.from, bottom};
         const Span cut = alongSide(span);
-        patch(sprite, groundName, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
+        return std::pair{1.0 * cut.from, 1.0 * cut.to};
+    };
+    for (const Span& span : joints.left) {
+        const auto [from, to] = sideRows(span, seamLeft);
+        patch(sprite, groundName, {0, from, RIM, to - from}, {-ACROSS, 0});
     }
     for (const Span& span : joints.right) {
-        const Span cut = alongSide(span);
-        patch(sprite, groundName, {width - RIM, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {ACROSS, 0});
+        const auto [from, to] = sideRows(span, seamRight);
+        patch(sprite, groundName, {width - RIM, from, RIM, to - from}, {ACROSS, 0});
     }
     for (const Span& span : joints.below)
         patch(sprite, groundName, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
@@ -252,6 +279,10 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
         }
         lamps(width);
     }
+    // A rock of the mass lies over the joint of two faces, centred on it and standing on their foot: each piece draws
+    // its own half of it.
+    for (const double x : seams)
+        sprite.add<Clip>(joint, x, height);
     sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
 }
 
