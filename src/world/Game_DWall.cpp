@@ -92,8 +92,13 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int from = std::max(prop.getSTop(), edge.getSTop()) - prop.y;
             const int to = std::min(prop.getSBottom(), edge.getSBottom()) - prop.y;
             if (from < to)
-                prop.myBeside.push_back(
-                    {edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft, edge.getHeight()});
+                prop.myBeside.push_back({edge.mc(),
+                                         edge.x - prop.x,
+                                         edge.y - prop.y,
+                                         {from, to},
+                                         onLeft,
+                                         edge.getHeight(),
+                                         edge.getWidth()});
         }
     }
     for (Game_DWall& piece : walls) {
@@ -126,10 +131,16 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                 else if (alike)
                     addSpan(joints.above, fromX, toX);
             }
-            if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft())
+            if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft()) {
                 addSpan(joints.left, fromY, toY);
-            if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())
+                if (!other.isCorner)
+                    addSpan(joints.propsLeft, fromY, toY);
+            }
+            if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight()) {
                 addSpan(joints.right, fromY, toY);
+                if (!other.isCorner)
+                    addSpan(joints.propsRight, fromY, toY);
+            }
         }
         // Where the top runs on over or under a prop and ends inside the box, the floor may lie beside that end.
         const auto floorAt = [&](int px, int py) {

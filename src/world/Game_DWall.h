@@ -38,6 +38,8 @@ public:
         /// Where the face of the piece on top ends right above this one's side, over the floor: this one's flank
         /// rises there beside that face, up to its top.
         std::vector<Span> flank;
+        /// Of the stretches along the sides, those where a prop stands right beside: the top juts out to it there.
+        std::vector<Span> propsLeft, propsRight;
         /// Where the face meets the face of another piece standing right beside this one, foot level with its foot,
         /// over the floor: 0 or the width. The two faces are not drawn to run on into each other, so a rock of the mass
         /// lies over the joint.
@@ -64,8 +66,9 @@ public:
         int y = 0;
         Span rows;
         bool onLeft = false;
-        /// The piece's height.
+        /// The piece's height and width.
         int height = 0;
+        int width = 0;
 
         friend bool operator==(const Beside&, const Beside&) = default;
     };
