@@ -68,7 +68,7 @@ constexpr int FACE_ROWS = 32;
 
 } // namespace
 
-void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorner) {
+void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorner, bool cornerOnTop) {
     for (Game_DWall& prop : walls) {
         if (prop.isCorner || prop.mc().empty())
             continue;
@@ -94,7 +94,9 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
         if (!piece.isCorner || piece.mc().empty())
             continue;
         piece.myJoints = {};
+        piece.myUnder.clear();
         Joints& joints = piece.myJoints;
+        const bool onTop = !otherCorner.empty() && (piece.mc() == otherCorner) == cornerOnTop;
         for (const Game_DWall& other : walls) {
             if (&other == &piece || other.mc().empty())
                 continue;
@@ -105,21 +107,36 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int toX = std::min(piece.getSRight(), other.getSRight()) - piece.x;
             const int fromY = std::max(piece.getSTop(), other.getSTop()) - piece.y;
             const int toY = std::min(piece.getSBottom(), other.getSBottom()) - piece.y;
+            // Where this piece stands on one of another stuff, it keeps its own edge, and the other's top runs on under
+            // it; where the other stands on this one, this one's top runs on to its edge, under the other's.
+            const bool overOther = other.isCorner && !alike && onTop;
+            const auto meet = [&](std::vector<Span>& spans, Under::Side side, int from, int to) {
+                if (!overOther)
+                    addSpan(spans, from, to);
+                else if (from < to)
+                    piece.myUnder.push_back(
+                        {other.mc(), other.x - piece.x, other.y - piece.y, other.getHeight(), side, {from, to}});
+            };
             // A prop that stands right against the foot or a side of the wall takes the place of its face or rim there,
             // as another piece would; where floor lies between the two, the face or the rim shows.
-            if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom())
-                addSpan(joints.below, fromX, toX);
+            if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom()) {
+                meet(joints.below, Under::Side::Below, fromX, toX);
+                if (other.isCorner && !alike && !onTop)
+                    addSpan(joints.standing, fromX, toX);
+            }
             // So does one right against its top: the top runs on over the foot of the prop.
             if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop()) {
                 if (!other.isCorner)
                     addSpan(joints.props, fromX, toX);
                 else if (alike)
                     addSpan(joints.above, fromX, toX);
+                else if (!onTop)
+                    addSpan(joints.beneath, fromX, toX);
             }
             if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft())
-                addSpan(joints.left, fromY, toY);
+                meet(joints.left, Under::Side::Left, fromY, toY);
             if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())
-                addSpan(joints.right, fromY, toY);
+                meet(joints.right, Under::Side::Right, fromY, toY);
         }
         // Where a piece of the edge beside ends above this one's foot with nothing under it, its face shows there, and
         // this one's rim begins level with the top of that face.
@@ -143,4 +160,19 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                            other.getSBottom() - piece.y);
         }
     }
+    // Beside a piece that stands on it, a piece's face may give way to its top; what runs on under the other does too.
+    for (Game_DWall& piece : walls)
+        for (Under& other : piece.myUnder) {
+            if (other.side == Under::Side::Below)
+                continue;
+            const auto found = std::ranges::find_if(walls, [&](const Game_DWall& wall) {
+                return wall.isCorner && wall.mc() == other.clip && wall.x == piece.x + other.x &&
+                       wall.y == piece.y + other.y;
+            });
+            if (found == walls.end())
+                continue;
+            const int column = other.side == Under::Side::Left ? found->getWidth() - 1 : 0;
+            other.faceGone = std::ranges::any_of(
+                found->myJoints.below, [column](const Span& span) { return span.from <= column && span.to > column; });
+        }
 }

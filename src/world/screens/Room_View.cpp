@@ -5,6 +5,7 @@
 #include "world/Game_Room.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr double FACE = 48;
 constexpr double ACROSS = 64;
 constexpr double DOWN = 64;
 constexpr double UP = 32;
+/// How far in from a side that meets the floor the rim along the top still turns, under woods that stand on it.
+constexpr double RIM_TURN = 24;
 /// How far the rim along the top of a piece may stand above its box.
 constexpr double OVERHANG = 8;
 /// The rows of the face itself, which runs the same from one end of a piece to the other.
@@ -58,7 +61,14 @@ void patch(Node& sprite, const std::string& ground, Rect area, Point shift) {
 void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     const Game_DWall::Joints& joints = wall.joints();
     const std::string ground = std::string(wall.mc()) + "/ground";
-    if (joints.empty() || !Picture::exists(ground))
+    // Along the foot the hedge and its shade give way to whatever stands below, and where that is a piece of another
+    // stuff, the thicket ends in its own leaves on that one's top.
+    std::vector<Span> foot = joints.below;
+    for (const Game_DWall::Under& other : wall.under())
+        if (other.side == Game_DWall::Under::Side::Below)
+            foot.push_back(other.span);
+    std::ranges::sort(foot, {}, &Span::from);
+    if ((joints.empty() && foot.empty()) || !Picture::exists(ground))
         return;
     sprite.mc().visible = false;
     const auto whole = sprite.add<Clip>(ground);
@@ -81,6 +91,16 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
         patch(sprite, ground, {1.0 * span.from, -OVERHANG, 1.0 * span.to - span.from, RIM + OVERHANG}, {0, -UP});
     for (const Span& span : joints.props)
         patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+    // Under the foot of woods that stand on it, the top runs on to the box's edge, and no higher: above the box lies
+    // the foot of the woods. At a side that meets the floor the rim still turns, round, under the end of the woods.
+    const auto joinedAtTop = [](const std::vector<Span>& spans) {
+        return std::ranges::any_of(spans, [](const Span& span) { return span.from <= 0; });
+    };
+    for (const Span& span : joints.beneath) {
+        const double start = span.from == 0 && !joinedAtTop(joints.left) ? RIM_TURN : span.from;
+        const double end = span.to == wall.getWidth() && !joinedAtTop(joints.right) ? width - RIM_TURN : span.to;
+        patch(sprite, ground, {start, 0, end - start, RIM}, {0, -UP});
+    }
     for (const Span& span : joints.left) {
         const Span cut = alongSide(span);
         patch(sprite, ground, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
@@ -91,6 +111,27 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     }
     for (const Span& span : joints.below)
         patch(sprite, ground, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
+    // Where the face gives way to the top over the woods that stand below, it ends round, as where it meets the floor:
+    // the top's edge turns down into it along a quarter of a circle, in bands of 2 rows.
+    constexpr double RADIUS = 20;
+    constexpr int BANDS = 12;
+    constexpr double BAND = 2;
+    const double roundTop = height - FACE_ROWS - 8;
+    for (const Span& span : joints.standing) {
+        const auto covered = [&](double x) {
+            return std::ranges::any_of(joints.below,
+                                       [x](const Span& other) { return other.from <= x && other.to > x; });
+        };
+        for (int band = 0; band < BANDS; ++band) {
+            const double depth = (BANDS - band - 0.5) / BANDS;
+            const double inset = std::round(RADIUS * (1 - std::sqrt(1 - depth * depth)));
+            const double top = roundTop + BAND * band;
+            if (span.from > 0 && !covered(span.from - 1))
+                patch(sprite, ground, {span.from - inset, top, inset, BAND}, {0, DOWN});
+            if (span.to < width && !covered(span.to))
+                patch(sprite, ground, {1.0 * span.to, top, inset, BAND}, {0, DOWN});
+        }
+    }
     // In a corner of the box that meets others on both its edges, the top is taken from further in on both.
     const auto corner = [&](const std::vector<Span>& acrossSpans, double left, const std::vector<Span>& downSpans,
                             double top, double depth, Point shift) {
@@ -100,6 +141,8 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     };
     corner(joints.above, 0, joints.left, -OVERHANG, RIM + OVERHANG, {-ACROSS, -UP});
     corner(joints.above, width - RIM, joints.right, -OVERHANG, RIM + OVERHANG, {ACROSS, -UP});
+    corner(joints.beneath, 0, joints.left, 0, RIM, {-ACROSS, -UP});
+    corner(joints.beneath, width - RIM, joints.right, 0, RIM, {ACROSS, -UP});
     corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
     corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
     // The lamps stand against the face, and go with it where the top runs on over it.
@@ -109,13 +152,63 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
             if (from < to)
                 sprite.add<Clip>(fixtures)->mask = Rect{from, -RISE, to - from, height + 2 * RISE};
         };
-        for (const Span& span : joints.below) {
+        for (const Span& span : foot) {
             lamps(span.from);
             from = std::max(from, 1.0 * span.to);
         }
         lamps(width);
     }
     sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
+}
+
+/// How many rows of the foot of woods the top below runs on under, and how far it stops short of a side there.
+constexpr double FOOT_ROWS = 16;
+constexpr double FOOT_INSET = 32;
+
+/// Where a piece of the edge stands on one of another stuff, as woods on a hill, it keeps its own uneven edge there,
+/// and the other's top runs on under it, as if that one's box went on: its plain top, taken from whole tiles further
+/// in, and its face along the foot.
+
+void standOn(Unit_Sprite& sprite, const Game_DWall& wall) {
+    using enum Game_DWall::Under::Side;
+    std::size_t under = 0;
+    const auto lay = [&](const std::string& ground, Point at, Rect area) {
+        if (area.empty())
+            return;
+        const auto copy = make<Clip>(ground);
+        copy->moveTo(at.x, at.y);
+        copy->mask = Rect{area.x - copy->x, area.y - copy->y, area.width, area.height};
+        sprite.addChildAt(*copy, under++);
+    };
+    for (const Game_DWall::Under& other : wall.under()) {
+        const std::string ground = std::string(other.clip) + "/ground";
+        if (!Picture::exists(ground))
+            continue;
+        const double from = other.span.from;
+        const double length = other.span.to - other.span.from;
+        if (other.side == Below) {
+            // Only the last rows, between the leaves of the thicket's foot; at a side that meets the floor, it stops
+            // short of the edge, where the thicket's own edge turns.
+            const double height = wall.getHeight();
+            const auto joined = [&](const std::vector<Span>& spans) {
+                return std::ranges::any_of(spans, [&](const Span& span) { return span.to >= height; });
+            };
+            const double start = from == 0 && !joined(wall.joints().left) ? from + FOOT_INSET : from;
+            const double end = other.span.to == wall.getWidth() && !joined(wall.joints().right)
+                                   ? from + length - FOOT_INSET
+                                   : from + length;
+            lay(ground, {1.0 * other.x, other.y - DOWN}, {start, height - FOOT_ROWS, end - start, FOOT_ROWS});
+            continue;
+        }
+        const bool onLeft = other.side == Left;
+        const Point at = {other.x + (onLeft ? ACROSS : -ACROSS), 1.0 * other.y};
+        const Rect band = {onLeft ? 0 : wall.getWidth() - RIM, from, RIM, length};
+        // Where the other's face gives way to its top beside this piece, so does what runs on under this one.
+        const double faceTop =
+            other.faceGone ? std::clamp(other.y + other.height - FACE, band.y, band.bottom()) : band.bottom();
+        lay(ground, at, {band.x, band.y, band.width, faceTop - band.y});
+        lay(ground, {at.x, at.y + DOWN}, {band.x, faceTop, band.width, band.bottom() - faceTop});
+    }
 }
 
 /// How far the top of an edge piece runs on under the side of a prop that stands right beside it.
@@ -166,6 +259,7 @@ Room_View::Room_View(const Game_Room& room) {
         const Ref<Unit_Sprite> sprite = addUnit(wall);
         sprite->mask = wall.visiblePart();
         join(*sprite, wall);
+        standOn(*sprite, wall);
         underlay(*sprite, wall);
         back(*sprite, wall);
         myWalls.push_back({wall, sprite});

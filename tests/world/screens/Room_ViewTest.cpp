@@ -53,6 +53,18 @@ TEST_F(Room_Walls_Drawn, NoFloorShowsBetweenAPropAndTheEdgeBesideIt) {
     EXPECT_GT(darkShare(*make<Room_View>(roomOf(TILE_DEADFOREST, 2)), {64, 212, 2, 88}), 0.9);
 }
 
+TEST_F(Room_Walls_Drawn, WoodsEndInTheirOwnLeavesOnTheHillsTheyStandOn) {
+    // In the valley's room 11 the woods of the north side stand beside the north-east hill, and in the barrens' room
+    // 11 the woods of the west stand on the crag below: the hill's top and the crag's run on under the uneven edge of
+    // the thicket, which is not carried on, dark and straight, to the edge of its box.
+    const auto valley = make<Room_View>(roomOf(TILE_VALLEY, 11));
+    EXPECT_LT(darkShare(*valley, {446, 40, 2, 120}), 0.8);
+    EXPECT_GT(darkShare(*valley, {436, 40, 2, 120}), 0.8);
+    const auto barrens = make<Room_View>(roomOf(TILE_BARRENS, 11));
+    EXPECT_LT(darkShare(*barrens, {0, 318, 40, 2}), 0.8);
+    EXPECT_GT(darkShare(*barrens, {0, 300, 40, 2}), 0.8);
+}
+
 TEST_F(Room_Walls_Drawn, OnlyArtThatRisesAboveAWallHidesThoseBehindIt) {
     // Rock keeps to its box; the crowns of trees rise above it. The hero stands just north of the south wall.
     Game_DHero hero;
