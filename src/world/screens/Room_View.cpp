@@ -2,6 +2,7 @@
 
 #include "core/Game_System.h"
 #include "runtime/display/Picture.h"
+#include "runtime/library/MissingAssets.h"
 #include "world/Game_Room.h"
 
 #include <algorithm>
@@ -46,6 +47,47 @@ std::vector<Span> within(const std::vector<Span>& spans, double from, double to)
             cut.push_back({start, end});
     }
     return cut;
+}
+
+/// Takes a stretch out of those in order.
+void removeSpan(std::vector<Span>& spans, int from, int to) {
+    std::vector<Span> kept;
+    for (const Span& span : spans) {
+        if (span.from < std::min(span.to, from))
+            kept.push_back({span.from, std::min(span.to, from)});
+        if (std::max(span.from, to) < span.to)
+            kept.push_back({std::max(span.from, to), span.to});
+    }
+    spans = std::move(kept);
+}
+
+/// How far apart two lamps or features stand at least.
+constexpr int LAMP_GAP = 8;
+
+/// The stretches of columns that each lamp or feature on a face covers, as its picture is drawn. What runs along
+/// more than half the piece, as a hedge along its foot, is no lamp: it is cut where the face gives way.
+std::vector<Span> lampsOf(const std::string& fixtures, int width) {
+    const PictureAsset* picture = library().picture(fixtures);
+    if (!picture || picture->file.empty() || picture->hitMask.cells.empty())
+        return {};
+    const HitMask& grid = picture->hitMask;
+    const int rows = static_cast<int>(grid.cells.size()) / grid.columns;
+    std::vector<Span> lamps;
+    for (int column = 0; column < grid.columns; ++column) {
+        bool drawn = false;
+        for (int row = 0; row < rows && !drawn; ++row)
+            drawn = grid.cells[row * grid.columns + column];
+        if (!drawn)
+            continue;
+        const int from = static_cast<int>(picture->drawn.x) + column * HitMask::CELL;
+        const int to = from + HitMask::CELL;
+        if (!lamps.empty() && from - lamps.back().to < LAMP_GAP)
+            lamps.back().to = to;
+        else
+            lamps.push_back({from, to});
+    }
+    std::erase_if(lamps, [width](const Span& lamp) { return 2 * (lamp.to - lamp.from) > width; });
+    return lamps;
 }
 
 /// Lays a copy of the ground of a piece, taken from `shift` further in, over a part of its box.
@@ -145,18 +187,18 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     corner(joints.beneath, width - RIM, joints.right, 0, RIM, {ACROSS, -UP});
     corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
     corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
-    // The lamps stand against the face, and go with it where the top runs on over it.
+    // The lamps stand against the face, and go with it where the top runs on over it; one that stands across the end
+    // of such a stretch is left out whole, rather than cut in two.
     if (hasFixtures) {
-        double from = 0;
-        const auto lamps = [&](double to) {
-            if (from < to)
-                sprite.add<Clip>(fixtures)->mask = Rect{from, -RISE, to - from, height + 2 * RISE};
-        };
-        for (const Span& span : foot) {
-            lamps(span.from);
-            from = std::max(from, 1.0 * span.to);
-        }
-        lamps(width);
+        std::vector<Span> kept = {{0, wall.getWidth()}};
+        for (const Span& span : foot)
+            removeSpan(kept, span.from, span.to);
+        for (const Span& lamp : lampsOf(fixtures, wall.getWidth()))
+            if (std::ranges::any_of(foot, [&](const Span& span) { return span.from < lamp.to && span.to > lamp.from; }))
+                removeSpan(kept, lamp.from, lamp.to);
+        for (const Span& span : kept)
+            sprite.add<Clip>(fixtures)->mask =
+                Rect{1.0 * span.from, -RISE, 1.0 * span.to - span.from, height + 2 * RISE};
     }
     sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
 }

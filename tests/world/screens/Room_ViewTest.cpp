@@ -19,23 +19,28 @@ Game_Room roomOf(int tile, int id) {
     return DB_Room::getRoom(cell, tile, false, false);
 }
 
-/// The share of the pixels of a band of the room, as drawn, that are as dark as a wall's face.
-double darkShare(const Room_View& view, Rect band) {
+/// The share of the pixels of a band of the room, as drawn, of which `is` holds, given their red, green and blue.
+template <typename Test>
+double shareOf(const Room_View& view, Rect band, Test is) {
     DrawList list;
     view.draw(list, {});
     Painter painter;
     const Bitmap picture = painter.photograph(list, {Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT}, 1);
-    int dark = 0;
+    int found = 0;
     int all = 0;
     for (int y = static_cast<int>(band.y); y < band.bottom(); ++y) {
         for (int x = static_cast<int>(band.x); x < band.right(); ++x) {
             const std::uint32_t pixel = picture.row(y)[x];
-            const auto sum = ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff);
-            dark += sum < 300 ? 1 : 0;
+            found += is((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff) ? 1 : 0;
             ++all;
         }
     }
-    return 1.0 * dark / all;
+    return 1.0 * found / all;
+}
+
+/// The share of the pixels of a band of the room, as drawn, that are as dark as a wall's face.
+double darkShare(const Room_View& view, Rect band) {
+    return shareOf(view, band, [](auto red, auto green, auto blue) { return red + green + blue < 300; });
 }
 
 TEST_F(Room_Walls_Drawn, AMassShowsItsFaceOnlyWhereItMeetsTheFloor) {
@@ -63,6 +68,16 @@ TEST_F(Room_Walls_Drawn, WoodsEndInTheirOwnLeavesOnTheHillsTheyStandOn) {
     const auto barrens = make<Room_View>(roomOf(TILE_BARRENS, 11));
     EXPECT_LT(darkShare(*barrens, {0, 318, 40, 2}), 0.8);
     EXPECT_GT(darkShare(*barrens, {0, 300, 40, 2}), 0.8);
+}
+
+TEST_F(Room_Walls_Drawn, ABannerIsLeftOutWholeWhereTheFaceGivesWay) {
+    // In the fort's room 14 a brazier stands against the west mass's face, right of a pair of banners: the face gives
+    // way to the top over the brazier, and the banners go with the face, rather than one being cut in half at x 160.
+    const auto fort = make<Room_View>(roomOf(TILE_FORT, 14));
+    const auto red = [](auto red, auto green, auto blue) { return red > 150 && green < 100 && blue < 110; };
+    EXPECT_EQ(shareOf(*fort, {146, 270, 14, 40}, red), 0);
+    // The banners of the north mass, where nothing stands against its face, still hang there.
+    EXPECT_GT(shareOf(*fort, {80, 30, 80, 30}, red), 0.05);
 }
 
 TEST_F(Room_Walls_Drawn, OnlyArtThatRisesAboveAWallHidesThoseBehindIt) {
