@@ -159,6 +159,24 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                 removeSpan(onLeft ? joints.left : joints.right, other.getSBottom() - FACE_ROWS - piece.y,
                            other.getSBottom() - piece.y);
         }
+        // And where this one ends so, above the foot of the piece beside, its own face ends there as it ends where it
+        // meets the floor, beside that one's rim, rather than being carried on, square, to the edge of its box.
+        for (const Game_DWall& other : walls) {
+            if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSTop() >= piece.getSBottom() ||
+                other.getSBottom() <= piece.getSBottom())
+                continue;
+            const bool onLeft = other.getSRight() == piece.getSLeft();
+            if (!onLeft && other.getSLeft() != piece.getSRight())
+                continue;
+            const int column = onLeft ? piece.getSLeft() : piece.getSRight() - 1;
+            const bool standsOn = std::ranges::any_of(walls, [&](const Game_DWall& below) {
+                return !below.mc().empty() && below.getSTop() <= piece.getSBottom() &&
+                       below.getSBottom() > piece.getSBottom() && below.getSLeft() <= column &&
+                       below.getSRight() > column;
+            });
+            if (!standsOn)
+                removeSpan(onLeft ? joints.left : joints.right, piece.getHeight() - FACE_ROWS, piece.getHeight());
+        }
     }
     // Beside a piece that stands on it, a piece's face may give way to its top; what runs on under the other does too.
     for (Game_DWall& piece : walls)
