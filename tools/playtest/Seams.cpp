@@ -4,6 +4,7 @@
 #include "playtest/RoomCell.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/DrawList.h"
+#include "runtime/display/Picture.h"
 #include "world/DB_Room.h"
 #include "world/Game_DCell.h"
 #include "world/Game_Room.h"
@@ -52,6 +53,28 @@ constexpr int LEAST_SHOWN = 8;
 constexpr std::string_view NATURAL[] = {"mcCave",       "mcBeach", "mcDesert", "mcBarrens", "mcMntn1",
                                         "mcIcecave",    "mcMine",  "mcSnow",   "mcForest",  "mcDeadForest",
                                         "mcHighForest", "mcCliff", "mcAbyss"};
+
+/// The sheets whose props, the pictures that stand in the room away from its edge, are rock, ice or trees; the
+/// props of the others are built, with straight sides.
+constexpr std::string_view NATURAL_PROPS[] = {"mcAbyss",      "mcBarrens",    "mcBeach",  "mcCave",
+                                              "mcCliff",      "mcDeadForest", "mcDesert", "mcForest",
+                                              "mcHighForest", "mcIcecave",    "mcMntn1",  "mcSnowForest"};
+/// The props of a sheet: the middle one, drawn with its back where a small one stands against it, and the small one.
+constexpr std::string_view PROPS[] = {"Mid", "MidSmall"};
+
+bool isNaturalProp(std::string_view clip) {
+    return std::ranges::any_of(NATURAL_PROPS, [clip](std::string_view sheet) {
+        return clip.starts_with(sheet) &&
+               std::ranges::find(PROPS, clip.substr(sheet.size())) != std::ranges::end(PROPS);
+    });
+}
+
+/// How far a prop's art may rise above its box: its canvas.
+constexpr int RISE = 32;
+/// A prop's art that runs along a side of its canvas for longer than this is cut straight there. A rounded outline
+/// that grazes the side, as a small boulder's or a cactus's, lies in its last 2 lines for 3 to 5 pixels; a pile of
+/// boulders or a drift of snow cut off by the canvas, for 10 and more.
+constexpr int PROP_CUT = 8;
 
 bool isNatural(std::string_view clip) {
     return std::ranges::any_of(NATURAL, [clip](std::string_view sheet) {
@@ -195,6 +218,53 @@ std::vector<std::string> groundPictures(const Tile_Set& set) {
     for (const int number : {2, 4, 5, 6, 8})
         names.push_back(std::string(set.ground.family) + "_0" + std::to_string(number));
     return names;
+}
+
+/// Where the side of a box lies: its west and east sides, its foot and its top.
+enum class Side { WEST, EAST, FOOT, TOP };
+
+std::string nameOf(Side side) {
+    switch (side) {
+    case Side::WEST: return "west side";
+    case Side::EAST: return "east side";
+    case Side::FOOT: return "foot";
+    case Side::TOP: return "top";
+    }
+    return {};
+}
+
+/// The line of pixels just outside a side of a box.
+Box outsideOf(const Box& box, Side side) {
+    switch (side) {
+    case Side::WEST: return {box.left - 1, box.top, box.left, box.bottom};
+    case Side::EAST: return {box.right, box.top, box.right + 1, box.bottom};
+    case Side::FOOT: return {box.left, box.bottom, box.right, box.bottom + 1};
+    case Side::TOP: return {box.left, box.top - 1, box.right, box.top};
+    }
+    return {};
+}
+
+/// Of a side of a box, the longest stretch over which the art is at least half opaque in the outermost 2 lines of
+/// pixels inside it while what lies just outside is floor that nothing else covers.
+template <typename Picture, typename Covered>
+int longestRun(const Picture& art, const Box& box, Side side, const Covered& covered) {
+    const bool across = side == Side::FOOT || side == Side::TOP;
+    const int from = across ? box.left : box.top;
+    const int to = across ? box.right : box.bottom;
+    int longest = 0, run = 0;
+    for (int along = from; along < to; ++along) {
+        bool solid = false;
+        for (int depth = 0; depth < EDGE && !solid; ++depth) {
+            const int x = side == Side::WEST ? box.left + depth : side == Side::EAST ? box.right - 1 - depth : along;
+            const int y = side == Side::TOP ? box.top + depth : side == Side::FOOT ? box.bottom - 1 - depth : along;
+            solid = art.alpha(x, y) >= HALF_OPAQUE;
+        }
+        const int outsideX = side == Side::WEST ? box.left - 1 : side == Side::EAST ? box.right : along;
+        const int outsideY = side == Side::TOP ? box.top - 1 : side == Side::FOOT ? box.bottom : along;
+        run = solid && !covered(outsideX, outsideY) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }
 
 } // namespace
@@ -614,6 +684,50 @@ Seams::Count Seams::measure(const Game_Room& room, const Tile_Set& set, std::vec
         }
     }
 
+    // Straight cuts of natural props by their canvas, their box and the rows above it that their art may rise into:
+    // where a side of it meets the floor, and the art runs along it.
+    for (const Piece& piece : pieces) {
+        if (piece.wall->isEdge() || !isNaturalProp(piece.wall->mc()))
+            continue;
+        const Box canvas = {piece.box.left, piece.box.top - RISE, piece.box.right, piece.box.bottom};
+        for (const Side side : {Side::WEST, Side::EAST, Side::FOOT, Side::TOP}) {
+            const Box strip = outsideOf(canvas, side);
+            Key key;
+            key << piece.shown << canvas << static_cast<int>(side);
+            for (const Piece& other : pieces)
+                if (&other != &piece && art(other.shown).reaches(strip.left, strip.top, strip.right, strip.bottom))
+                    key << other.shown;
+            for (const int cover : covers)
+                if (art(cover).reaches(strip.left, strip.top, strip.right, strip.bottom))
+                    key << cover;
+            auto found = myPropCuts.find(key.bytes);
+            if (found == myPropCuts.end()) {
+                const auto covered = [&](int x, int y) {
+                    if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT)
+                        return true;
+                    std::uint32_t pixel = 0;
+                    for (const Piece& other : pieces)
+                        if (&other != &piece)
+                            pixel = over(art(other.shown).at(x, y), pixel);
+                    for (const int cover : covers)
+                        pixel = over(art(cover).at(x, y), pixel);
+                    return static_cast<int>(pixel >> 24) >= HALF_OPAQUE;
+                };
+                found =
+                    myPropCuts.emplace(std::move(key.bytes), longestRun(art(piece.shown), canvas, side, covered)).first;
+            }
+            if (found->second > PROP_CUT) {
+                ++count.cuts;
+                // Where a small prop stands against its top, a middle one is drawn with its back there.
+                const bool withBack =
+                    !piece.wall->joints().props.empty() && Picture::exists(std::string(piece.wall->mc()) + "Back");
+                note("prop cut " + std::string(piece.wall->mc()) + (withBack ? " with its back" : "") + " at " +
+                     std::to_string(piece.box.left) + " " + std::to_string(piece.box.top) + ", " + nameOf(side) + ", " +
+                     std::to_string(found->second) + " px");
+            }
+        }
+    }
+
     // Decorations of the floor partly under a wall's box, and partly on the floor beside it, where no floor piece
     // laid later hides them.
     const std::vector<std::string> family = groundPictures(set);
@@ -737,6 +851,7 @@ Seams::Count Seams::measureTileSet(const Tile_Set& set, std::vector<std::string>
     myFaces.clear();
     myUnder.clear();
     mySeams.clear();
+    myPropCuts.clear();
     myMeasured.clear();
     myOnce = false;
     return count;

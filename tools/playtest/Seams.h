@@ -18,7 +18,8 @@ struct Tile_Set;
 /// - a face: a piece shows a face, not its top, in the 32 rows above its box's bottom edge where another wall's box
 ///   lies directly below;
 /// - a cut: the art of a natural wall (rock, ice, trees) is opaque, at least half, over more than half of a side of
-///   its box that borders floor, so that it ends in a straight line there;
+///   its box that borders floor, so that it ends in a straight line there; or a natural prop's art runs along a side
+///   of its canvas, where that meets floor, for more than a few pixels;
 /// - under: a decoration of the floor lies partly inside a wall's box and partly outside, on the floor;
 /// - a chest: a wall's art, drawn above the chest in the middle of the room, covers some of its opaque pixels.
 /// Each is counted in every room that shows it.
@@ -116,6 +117,8 @@ private:
     std::unordered_map<std::string, bool> myUnder;
     /// Of a side where a piece stands beside another: in how many rows the art leaves a gap, of how many.
     std::unordered_map<std::string, std::pair<int, int>> mySeams;
+    /// Of a side of a natural prop's canvas, the longest run of its art along it, over floor that shows.
+    std::unordered_map<std::string, int> myPropCuts;
     /// Whether a room that comes out the same as one before it counts nothing.
     bool myOnce = false;
     std::unordered_set<std::string> myMeasured;
