@@ -253,6 +253,42 @@ void standOn(Unit_Sprite& sprite, const Game_DWall& wall) {
     }
 }
 
+/// Where a crown set across a side joint stands: its foot on rows of this spacing down the room, rising this high above
+/// it, and clear of the hedge along the foot of the pieces by this much.
+constexpr int CROWN_SPACING = 64;
+constexpr int CROWN_FOOT = 8;
+constexpr int CROWN_HEIGHT = 70;
+constexpr int CROWN_CLEAR = 16;
+/// Where the foot of the crown lies in its picture.
+constexpr Point CROWN_AT = {40, 46};
+
+/// Where two pieces of woods stand side by side, crowns stand across the joint, each drawn by both pieces, so that the
+/// rows of trees run on from one to the other rather than ending on either side of a band of thicket.
+void crowns(Unit_Sprite& sprite, const Game_DWall& wall, const std::vector<Game_DWall>& walls) {
+    for (const Game_DWall& other : walls) {
+        if (!other.isEdge() || other.mc().empty())
+            continue;
+        const bool onLeft = other.getSRight() == wall.getSLeft();
+        if (!onLeft && other.getSLeft() != wall.getSRight())
+            continue;
+        // Both draw the crown of the piece on the left.
+        const std::string crown = std::string(onLeft ? other.mc() : wall.mc()) + "Crown";
+        const std::string otherCrown = std::string(onLeft ? wall.mc() : other.mc()) + "Crown";
+        if (!Picture::exists(crown) || !Picture::exists(otherCrown))
+            continue;
+        const int top = std::max(wall.getSTop(), other.getSTop()) - RISE + CROWN_HEIGHT;
+        const int bottom = std::min(wall.getSBottom(), other.getSBottom()) - CROWN_CLEAR;
+        const int joint = onLeft ? wall.getSLeft() : wall.getSRight();
+        // Beneath the rows that lie on the piece, where it is drawn in its parts: they end on either side of it.
+        const bool inParts = !wall.joints().empty() && !sprite.mc().visible;
+        for (int foot = top + (((CROWN_FOOT - top) % CROWN_SPACING) + CROWN_SPACING) % CROWN_SPACING; foot <= bottom;
+             foot += CROWN_SPACING) {
+            const auto tree = make<Clip>(crown, joint - CROWN_AT.x - wall.x, foot - CROWN_AT.y - wall.y);
+            sprite.addChildAt(*tree, inParts ? sprite.children().size() - 1 : sprite.children().size());
+        }
+    }
+}
+
 /// How far the top of an edge piece runs on under the side of a prop that stands right beside it.
 constexpr double UNDER = 32;
 
@@ -302,6 +338,7 @@ Room_View::Room_View(const Game_Room& room) {
         sprite->mask = wall.visiblePart();
         join(*sprite, wall);
         standOn(*sprite, wall);
+        crowns(*sprite, wall, room.walls);
         underlay(*sprite, wall);
         back(*sprite, wall);
         myWalls.push_back({wall, sprite});

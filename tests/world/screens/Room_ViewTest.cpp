@@ -8,6 +8,8 @@
 #include "world/Game_DHero.h"
 #include "world/TileIds.h"
 
+#include <cstdlib>
+
 namespace {
 
 using Room_Walls_Drawn = OnScreen;
@@ -68,6 +70,17 @@ TEST_F(Room_Walls_Drawn, WoodsEndInTheirOwnLeavesOnTheHillsTheyStandOn) {
     const auto barrens = make<Room_View>(roomOf(TILE_BARRENS, 11));
     EXPECT_LT(darkShare(*barrens, {0, 318, 40, 2}), 0.8);
     EXPECT_GT(darkShare(*barrens, {0, 300, 40, 2}), 0.8);
+}
+
+TEST_F(Room_Walls_Drawn, TreesRunOnAcrossTheJointOfTwoPiecesOfWoods) {
+    // In the forest's room 11 the woods of the north side stand beside those of the north-east: crowns stand across
+    // their joint at x 448, where the last crowns of the two pieces' rows used to leave a plain band of thicket.
+    const auto forest = make<Room_View>(roomOf(TILE_FOREST, 11));
+    const auto near = [](int value, int wanted) { return std::abs(value - wanted) < 8; };
+    const auto thicket = [&](int red, int green, int blue) {
+        return near(red, 0x2a) && near(green, 0x68) && near(blue, 0x48);
+    };
+    EXPECT_LT(shareOf(*forest, {440, 40, 16, 120}, thicket), 0.4);
 }
 
 TEST_F(Room_Walls_Drawn, ABannerIsLeftOutWholeWhereTheFaceGivesWay) {
