@@ -160,10 +160,15 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                            other.getSBottom() - piece.y);
         }
         // And where this one ends so, above the foot of the piece beside, its own face ends there as it ends where it
-        // meets the floor, beside that one's rim, rather than being carried on, square, to the edge of its box.
+        // meets the floor, beside that one's rim, rather than being carried on, square, to the edge of its box. Beside
+        // woods that stand on it, it runs on under their edge instead.
         for (const Game_DWall& other : walls) {
             if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSTop() >= piece.getSBottom() ||
                 other.getSBottom() <= piece.getSBottom())
+                continue;
+            const bool standsOnThis = !otherCorner.empty() && (other.mc() == otherCorner) == cornerOnTop &&
+                                      (piece.mc() == otherCorner) != cornerOnTop;
+            if (standsOnThis)
                 continue;
             const bool onLeft = other.getSRight() == piece.getSLeft();
             if (!onLeft && other.getSLeft() != piece.getSRight())
