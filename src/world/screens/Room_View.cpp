@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -31,10 +32,63 @@ constexpr int RISE = 32;
 
 using Span = Game_DWall::Span;
 
+/// The lengths that a platform's underside is built of. Its first and last are its ends.
+constexpr double LENGTH = 32;
+
+/// The underside of a platform ends round where nothing goes on beside it. Where the underside of the platform
+/// beside goes on from its end, it runs straight on into it: that end is drawn as one more of its own middle lengths.
+void layUnderside(Node& layer, const std::string& art, Point at, Rect box, bool west, bool east) {
+    if (!west && !east) {
+        layer.add<Clip>(art, at.x, at.y);
+        return;
+    }
+    const auto holder = layer.add<Node>();
+    holder->moveTo(at.x, at.y);
+    holder->add<Clip>(art + "/body");
+    const auto end = [&](bool goesOn, const std::string& part, double from, double shift) {
+        if (!goesOn) {
+            holder->add<Clip>(art + part);
+            return;
+        }
+        const auto length = holder->add<Clip>(art + "/body", shift, 0.0);
+        length->mask = Rect{from - shift, box.y, LENGTH, box.height};
+    };
+    end(west, "/west", 0, -LENGTH);
+    end(east, "/east", box.width - LENGTH, LENGTH);
+    if (Picture::exists(art + "/fixtures"))
+        holder->add<Clip>(art + "/fixtures");
+}
+
 void lay(const Game_Room::Pieces& pieces, Node& layer) {
     layer.mask = ROOM;
-    for (const auto& [art, at] : pieces)
-        layer.add<Clip>(art, at.x, at.y);
+    struct Underside {
+        Rect box;
+        double left, right, y;
+    };
+    std::vector<std::optional<Underside>> undersides;
+    for (const auto& [art, at] : pieces) {
+        if (!Picture::exists(art + "/body")) {
+            undersides.emplace_back();
+            continue;
+        }
+        const Rect box = make<Clip>(art)->bounds();
+        undersides.push_back(Underside{box, at.x, at.x + box.width, at.y});
+    }
+    const auto meets = [&](double y, auto&& touches) {
+        return std::ranges::any_of(undersides, [&](const std::optional<Underside>& other) {
+            return other && other->y == y && touches(*other);
+        });
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto& [art, at] = pieces[i];
+        if (!undersides[i]) {
+            layer.add<Clip>(art, at.x, at.y);
+            continue;
+        }
+        const Underside& mine = *undersides[i];
+        layUnderside(layer, art, at, mine.box, meets(mine.y, [&](const Underside& o) { return o.right == mine.left; }),
+                     meets(mine.y, [&](const Underside& o) { return o.left == mine.right; }));
+    }
 }
 
 /// Where two sets of stretches overlap, each cut to [from, to).

@@ -26,7 +26,7 @@ struct Spread {
     int opaqueInside = 0;
 };
 
-Spread spreadOf(Painter& painter, const std::string& clip, int width, int height) {
+Spread spreadOf(Painter& painter, const std::string& clip, int width, int height, int rise = RISE) {
     constexpr int X = 288, Y = 192;
     Game_Room room;
     room.walls.emplace_back(clip, width, height, X, Y);
@@ -46,7 +46,7 @@ Spread spreadOf(Painter& painter, const std::string& clip, int width, int height
             const auto through = static_cast<int>(((white.row(y)[x] >> 8) & 0xff) - ((black.row(y)[x] >> 8) & 0xff));
             const int alpha = 0xff - through;
             const bool inBox = x >= X && x < X + width && y >= Y && y < Y + height;
-            const bool allowed = x >= X && x < X + width && y >= Y - RISE && y < Y + height;
+            const bool allowed = x >= X && x < X + width && y >= Y - rise && y < Y + height;
             if (!allowed && alpha >= SEEN)
                 ++spread.outside;
             if (inBox && alpha >= 0xc0)
@@ -74,6 +74,19 @@ TEST_F(Room_Props, EveryPropKeepsWithinItsBoxAndRisesNoMoreThan32PixelsAboveIt) 
         }
     }
     EXPECT_GE(seen.size(), 30U);
+}
+
+TEST_F(Room_Props, APedestalPropEndsOnTheFloorBeforeTheFootOfTheMiddlePropBehindIt) {
+    // A small prop in the south-west or south-east sector stands 16 below the foot of the middle prop of the west or
+    // east sector: rising higher, it would seem to stand in that prop's face.
+    constexpr int GAP = 320 - (208 + 96);
+    Painter painter;
+    for (const std::string clip : {"mcFortMidSmall", "mcRuinsMidSmall", "mcTileTombMidSmall", "mcTowerMidSmall",
+                                   "mcIcefortMidSmall", "mcNecroMidSmall"}) {
+        const Spread spread = spreadOf(painter, clip, 64, 64, GAP);
+        EXPECT_EQ(spread.outside, 0) << clip << " rises into the face of the prop behind it";
+        EXPECT_GT(4 * spread.opaqueInside, 64 * 64) << clip << " draws too little of itself";
+    }
 }
 
 } // namespace

@@ -21,28 +21,49 @@ Game_Room roomOf(int tile, int id) {
     return DB_Room::getRoom(cell, tile, false, false);
 }
 
-/// The share of the pixels of a band of the room, as drawn, of which `is` holds, given their red, green and blue.
-template <typename Test>
-double shareOf(const Room_View& view, Rect band, Test is) {
+/// The share of the pixels of a band of the room, as drawn, of which `counts` holds (red, green, blue).
+template <class Test>
+double shareOf(const Room_View& view, Rect band, Test counts) {
     DrawList list;
     view.draw(list, {});
     Painter painter;
     const Bitmap picture = painter.photograph(list, {Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT}, 1);
-    int found = 0;
+    int hits = 0;
     int all = 0;
     for (int y = static_cast<int>(band.y); y < band.bottom(); ++y) {
         for (int x = static_cast<int>(band.x); x < band.right(); ++x) {
             const std::uint32_t pixel = picture.row(y)[x];
-            found += is((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff) ? 1 : 0;
+            hits += counts(static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+                           static_cast<int>(pixel & 0xff))
+                        ? 1
+                        : 0;
             ++all;
         }
     }
-    return 1.0 * found / all;
+    return 1.0 * hits / all;
 }
 
-/// The share of the pixels of a band of the room, as drawn, that are as dark as a wall's face.
+/// As dark as a wall's face.
 double darkShare(const Room_View& view, Rect band) {
-    return shareOf(view, band, [](auto red, auto green, auto blue) { return red + green + blue < 300; });
+    return shareOf(view, band, [](int red, int green, int blue) { return red + green + blue < 300; });
+}
+
+/// The brown of the earth under a grassy platform.
+double earthShare(const Room_View& view, Rect band) {
+    return shareOf(view, band, [](int red, int green, int) { return red > 100 && red > green + 20; });
+}
+
+TEST_F(Room_Walls_Drawn, APlatformsUndersideEndsRoundUnlessTheNextOneGoesOn) {
+    // In the swamp's room 11 nothing lies east of the centre platform: its underside rounds off before the foot of
+    // its box side, where water shows.
+    EXPECT_LT(earthShare(*make<Room_View>(roomOf(TILE_SWAMP, 11)), {440, 308, 8, 4}), 0.5);
+    // In room 0 the south row's undersides meet at x 288 and 448 and run on into each other, with no notch between.
+    const auto plain = make<Room_View>(roomOf(TILE_SWAMP, 0));
+    EXPECT_GT(earthShare(*plain, {282, 430, 12, 8}), 0.9);
+    EXPECT_GT(earthShare(*plain, {442, 430, 12, 8}), 0.9);
+    // Its two outer ends round off.
+    EXPECT_LT(earthShare(*plain, {64, 436, 6, 4}), 0.5);
+    EXPECT_LT(earthShare(*plain, {666, 436, 6, 4}), 0.5);
 }
 
 TEST_F(Room_Walls_Drawn, AMassShowsItsFaceOnlyWhereItMeetsTheFloor) {
