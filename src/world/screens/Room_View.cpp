@@ -323,7 +323,8 @@ void crowns(Unit_Sprite& sprite, const Game_DWall& wall, const std::vector<Game_
         if (!other.isEdge() || other.mc().empty())
             continue;
         const bool onLeft = other.getSRight() == wall.getSLeft();
-        if (!onLeft && other.getSLeft() != wall.getSRight())
+        if ((!onLeft && other.getSLeft() != wall.getSRight()) ||
+            (onLeft ? wall.joints().left : wall.joints().right).empty())
             continue;
         // Both draw the crown of the piece on the left.
         const std::string crown = std::string(onLeft ? other.mc() : wall.mc()) + "Crown";
