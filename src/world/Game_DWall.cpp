@@ -65,6 +65,11 @@ void removeSpan(std::vector<Span>& spans, int from, int to) {
 
 /// How high a wall's face stands: the last rows of its box.
 constexpr int FACE_ROWS = 32;
+/// How far inside its box a natural wall's side lies where it meets the floor, with its flank: in a corner of the room,
+/// the face of the piece along the top goes on that far in, under that side, so that no square end shows, and the rim
+/// of the piece along the bottom begins where that side's flank ends.
+constexpr int FACE_TUCK = 16;
+constexpr int RIM_TUCK = 10;
 
 } // namespace
 
@@ -87,13 +92,15 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int from = std::max(prop.getSTop(), edge.getSTop()) - prop.y;
             const int to = std::min(prop.getSBottom(), edge.getSBottom()) - prop.y;
             if (from < to)
-                prop.myBeside.push_back({edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft});
+                prop.myBeside.push_back(
+                    {edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft, edge.getHeight()});
         }
     }
     for (Game_DWall& piece : walls) {
         if (!piece.isCorner || piece.mc().empty())
             continue;
         piece.myJoints = {};
+        piece.myTucked.clear();
         piece.myUnder.clear();
         Joints& joints = piece.myJoints;
         const bool onTop = !otherCorner.empty() && (piece.mc() == otherCorner) == cornerOnTop;
@@ -121,6 +128,8 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             // as another piece would; where floor lies between the two, the face or the rim shows.
             if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom()) {
                 meet(joints.below, Under::Side::Below, fromX, toX);
+                if (!other.isCorner)
+                    addSpan(joints.propsBelow, fromX, toX);
                 if (other.isCorner && !alike && !onTop)
                     addSpan(joints.standing, fromX, toX);
             }
@@ -138,14 +147,32 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())
                 meet(joints.right, Under::Side::Right, fromY, toY);
         }
+        // Where the top runs on over or under a prop and ends inside the box, the floor may lie beside that end.
+        const auto floorAt = [&](int px, int py) {
+            return std::ranges::none_of(walls, [&](const Game_DWall& wall) {
+                return !wall.mc().empty() && wall.getSLeft() <= px && px < wall.getSRight() && wall.getSTop() <= py &&
+                       py < wall.getSBottom();
+            });
+        };
+        const auto findEnds = [&](const std::vector<Span>& spans, int row) {
+            for (const Span& span : spans) {
+                if (span.from > 0 && floorAt(piece.x + span.from - 1, row))
+                    joints.open.push_back(span.from);
+                if (span.to < piece.getWidth() && floorAt(piece.x + span.to, row))
+                    joints.open.push_back(span.to);
+            }
+        };
+        findEnds(joints.propsBelow, piece.getSBottom());
+        findEnds(joints.props, piece.getSTop() - 1);
         // Where a piece of the edge beside ends above this one's foot with nothing under it, its face shows there, and
         // this one's rim begins level with the top of that face.
         for (const Game_DWall& other : walls) {
             if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSBottom() <= piece.getSTop() ||
                 other.getSBottom() >= piece.getSBottom())
                 continue;
-            const bool onLeft = other.getSRight() == piece.getSLeft();
-            const bool onRight = other.getSLeft() == piece.getSRight();
+            // Beside it, or reaching across its side, as the piece along the top in a corner of the room does.
+            const bool onLeft = other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft();
+            const bool onRight = other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight();
             if (!onLeft && !onRight)
                 continue;
             // The column just beside this piece, under the other.
@@ -155,32 +182,55 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                        below.getSBottom() > other.getSBottom() && below.getSLeft() <= column &&
                        below.getSRight() > column;
             });
-            if (!standsOn)
-                removeSpan(onLeft ? joints.left : joints.right, other.getSBottom() - FACE_ROWS - piece.y,
-                           other.getSBottom() - piece.y);
+            if (standsOn)
+                continue;
+            const Span face = {other.getSBottom() - FACE_ROWS - piece.y, other.getSBottom() - piece.y};
+            removeSpan(onLeft ? joints.left : joints.right, face.from, face.to);
+            // One that reaches across this one's side carries its face on under it itself.
+            if (other.getSRight() == piece.getSLeft() || other.getSLeft() == piece.getSRight())
+                piece.myTucked.push_back({other.mc(), other.x - piece.x, other.y - piece.y, face, onLeft});
         }
-        // And where this one ends so, above the foot of the piece beside, its own face ends there as it ends where it
-        // meets the floor, beside that one's rim, rather than being carried on, square, to the edge of its box. Beside
-        // woods that stand on it, it runs on under their edge instead.
+    }
+    // In a corner of the room, the face of the piece along the top runs on a little under the side of the piece that
+    // stands under its end, and the rim of the piece along the bottom under the side of the one that stands on its end.
+    for (Game_DWall& piece : walls) {
+        if (!piece.isCorner || piece.mc().empty())
+            continue;
         for (const Game_DWall& other : walls) {
-            if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSTop() >= piece.getSBottom() ||
-                other.getSBottom() <= piece.getSBottom())
+            if (&other == &piece || !other.isCorner || other.mc().empty())
                 continue;
-            const bool standsOnThis = !otherCorner.empty() && (other.mc() == otherCorner) == cornerOnTop &&
-                                      (piece.mc() == otherCorner) != cornerOnTop;
-            if (standsOnThis)
+            const auto floorAt = [&](int column, int row) {
+                return column >= 0 && column < Game_System::ROOM_PIXEL_WIDTH && row >= 0 &&
+                       row < Game_System::ROOM_PIXEL_HEIGHT && std::ranges::none_of(walls, [&](const Game_DWall& wall) {
+                           return !wall.mc().empty() && wall.getSLeft() <= column && wall.getSRight() > column &&
+                                  wall.getSTop() <= row && wall.getSBottom() > row;
+                       });
+            };
+            const bool under = other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom();
+            const bool over = other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop();
+            if (!under && !over)
                 continue;
-            const bool onLeft = other.getSRight() == piece.getSLeft();
-            if (!onLeft && other.getSLeft() != piece.getSRight())
-                continue;
-            const int column = onLeft ? piece.getSLeft() : piece.getSRight() - 1;
-            const bool standsOn = std::ranges::any_of(walls, [&](const Game_DWall& below) {
-                return !below.mc().empty() && below.getSTop() <= piece.getSBottom() &&
-                       below.getSBottom() > piece.getSBottom() && below.getSLeft() <= column &&
-                       below.getSRight() > column;
-            });
-            if (!standsOn)
-                removeSpan(onLeft ? joints.left : joints.right, piece.getHeight() - FACE_ROWS, piece.getHeight());
+            std::vector<Span>& spans = under ? piece.myJoints.below : piece.myJoints.above;
+            const int tuck = under ? FACE_TUCK : RIM_TUCK;
+            const int row = under ? piece.getSBottom() : piece.getSTop() - 1;
+            if (other.getSLeft() > piece.getSLeft() && other.getSLeft() < piece.getSRight() &&
+                floorAt(other.getSLeft() - 1, row))
+                removeSpan(spans, other.getSLeft() - piece.x, other.getSLeft() + tuck - piece.x);
+            if (other.getSRight() > piece.getSLeft() && other.getSRight() < piece.getSRight() &&
+                floorAt(other.getSRight(), row))
+                removeSpan(spans, other.getSRight() - tuck - piece.x, other.getSRight() - piece.x);
+            // A piece that stands right under the end of that face raises its flank beside it, up to the top of the
+            // face, so that the face ends behind it.
+            // Woods that stand on rock keep their own edge there instead.
+            const bool alike = otherCorner.empty() || (piece.mc() == otherCorner) == (other.mc() == otherCorner);
+            if (over && other.getSBottom() == piece.getSTop() && alike) {
+                if (other.getSLeft() < piece.getSLeft() && other.getSRight() > piece.getSLeft() &&
+                    floorAt(piece.getSLeft() - 1, piece.getSTop()))
+                    addSpan(piece.myJoints.flank, 0, FACE_TUCK);
+                if (other.getSLeft() < piece.getSRight() && other.getSRight() > piece.getSRight() &&
+                    floorAt(piece.getSRight(), piece.getSTop()))
+                    addSpan(piece.myJoints.flank, piece.getWidth() - FACE_TUCK, piece.getWidth());
+            }
         }
     }
     // Beside a piece that stands on it, a piece's face may give way to its top; what runs on under the other does too.

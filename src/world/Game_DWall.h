@@ -30,6 +30,14 @@ public:
         std::vector<Span> above, below, left, right;
         /// Where a prop stands right against the top: the top runs on up over its foot. Props know this alone.
         std::vector<Span> props;
+        /// Of the stretches below, those where a prop stands right against the foot: the top runs on down to it.
+        std::vector<Span> propsBelow;
+        /// The ends of the stretches where a prop stands against the top or the foot that meet the floor, in x: there
+        /// the top that runs on ends as the piece ends at its own sides, and beside it the face ends so.
+        std::vector<int> open;
+        /// Where the face of the piece on top ends right above this one's side, over the floor: this one's flank
+        /// rises there beside that face, up to its top.
+        std::vector<Span> flank;
         /// Where a piece of another stuff stands on the top, as woods on a hill: the top runs on to the box's edge,
         /// under that one's foot, but not above the box, where that one's art lies.
         std::vector<Span> beneath;
@@ -37,7 +45,8 @@ public:
         std::vector<Span> standing;
 
         bool empty() const {
-            return above.empty() && below.empty() && left.empty() && right.empty() && props.empty() && beneath.empty();
+            return above.empty() && below.empty() && left.empty() && right.empty() && props.empty() && flank.empty() &&
+                   beneath.empty();
         }
         friend bool operator==(const Joints&, const Joints&) = default;
     };
@@ -50,6 +59,8 @@ public:
         int y = 0;
         Span rows;
         bool onLeft = false;
+        /// The piece's height.
+        int height = 0;
 
         friend bool operator==(const Beside&, const Beside&) = default;
     };
@@ -76,6 +87,10 @@ public:
     /// The pieces of the edge wall that stand right beside a prop.
     const std::vector<Beside>& beside() const { return myBeside; }
     const Joints& joints() const { return myJoints; }
+    /// The pieces of the edge wall right beside this one whose foot, and face, end above this one's foot, over the
+    /// floor: the rows of their face, their clip and their place from this one's. Their face runs on a little under
+    /// this one's side.
+    const std::vector<Beside>& tucked() const { return myTucked; }
     /// Finds, for each piece of the edge wall, where the others meet it, and where a prop stands right against its
     /// foot. Where the corner pieces are of another stuff than the sides, those that stand on the others (the sides,
     /// or the corners with `cornerOnTop`) keep their own edges where they meet them, and the others' tops run on
@@ -86,5 +101,6 @@ private:
     bool isCorner;
     Joints myJoints;
     std::vector<Beside> myBeside;
+    std::vector<Beside> myTucked;
     std::vector<Under> myUnder;
 };

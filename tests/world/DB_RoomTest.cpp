@@ -62,20 +62,26 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     using Span = Game_DWall::Span;
     using Spans = std::vector<Span>;
     // All closed and plain: the north-west corner's piece along the top meets the piece along the west, which it
-    // overlaps, and the north side's piece; the small pieces stand clear of the edge, with floor between.
+    // overlaps, and the north side's piece; the small pieces stand clear of the edge, with floor between. In each
+    // corner of the room, the face along the top runs on 16 px under the side that stands under its end, that side's
+    // rim begins level with the top of the face, and the rim along the bottom begins 10 px inside the side that stands
+    // on its end: none of them ends square at the corner.
     const Game_Room plain = room(TILE_CAVE, 0);
     const Game_DWall& north = pieceAt(plain, -32, -160);
-    EXPECT_EQ(north.joints().below, (Spans{{0, 96}}));
+    EXPECT_EQ(north.joints().below, (Spans{{0, 80}}));
     EXPECT_EQ(north.joints().right, (Spans{{0, 224}}));
     EXPECT_EQ(north.joints().left, (Spans{{128, 224}}));
     EXPECT_TRUE(north.joints().above.empty());
-    EXPECT_EQ(pieceAt(plain, 448, -160).joints().below, (Spans{{224, 320}}));
+    EXPECT_EQ(pieceAt(plain, 448, -160).joints().below, (Spans{{240, 320}}));
+    EXPECT_EQ(pieceAt(plain, 672, -32).joints().left, (Spans{{0, 64}}));
+    EXPECT_EQ(pieceAt(plain, -32, 448).joints().above, (Spans{{0, 86}}));
+    EXPECT_EQ(pieceAt(plain, 448, 448).joints().above, (Spans{{234, 320}}));
     // In room 1 the north-east is a hole, whose middle piece stands right against the foot of the piece along the top,
     // beside the piece along the east: the two stand under it from end to end.
     EXPECT_EQ(pieceAt(room(TILE_CAVE, 1), 448, -160).joints().below, (Spans{{64, 320}}));
     const Game_DWall& west = pieceAt(plain, -256, -32);
     EXPECT_EQ(west.joints().above, (Spans{{224, 320}}));
-    EXPECT_EQ(west.joints().right, (Spans{{0, 96}}));
+    EXPECT_EQ(west.joints().right, (Spans{{0, 64}}));
     EXPECT_EQ(west.joints().below, (Spans{{0, 320}}));
 
     // Room 11 stacks the filled north-east corner on the filled east side and that on the south-east corner: one mass,
@@ -116,11 +122,11 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     EXPECT_EQ(pieceAt(mixed, 288, -32).under(), (Unders{{"mcMntn1Corner", -320, -128, 224, Left, {0, 96}},
                                                         {"mcMntn1Corner", 160, 0, 224, Right, {0, 224}, true}}));
     // In the snow forest the corners are the woods, standing on the rock of the sides: where the east side's rock
-    // gives its face up over the woods of the south-east, the face ends round.
+    // gives its face up over the woods of the south-east, the face ends round, a little way over them.
     const Game_Room snowy = room(TILE_SNOWFOREST, 15, {DIR_WEST});
     const Game_DWall& rock = pieceAt(snowy, 448, 192);
     EXPECT_EQ(rock.joints().standing, (Spans{{224, 320}}));
-    EXPECT_EQ(rock.joints().below, (Spans{{224, 320}}));
+    EXPECT_EQ(rock.joints().below, (Spans{{240, 320}}));
     EXPECT_EQ(rock.joints().beneath, (Spans{{0, 320}}));
     EXPECT_EQ(pieceAt(snowy, 448, -32).under(),
               (Unders{{"mcSnowV", -160, -128, 224, Left, {0, 96}}, {"mcSnowH", 0, 224, 128, Below, {0, 320}}}));
@@ -129,12 +135,40 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
         return *std::ranges::find_if(built.walls, [&](const Game_DWall& wall) { return wall.x == x && wall.y == y; });
     };
     EXPECT_EQ(propAt(room(TILE_FOREST, 2), 64, 208).beside(),
-              (std::vector<Game_DWall::Beside>{{"mcForestH", -320, -16, {0, 96}, true}}));
+              (std::vector<Game_DWall::Beside>{{"mcForestH", -320, -16, {0, 96}, true, 128}}));
     EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 512, 128).beside().empty());
     // By the river the small piece of the north-east stands right on the middle piece of the east, whose top runs on
     // back under its foot.
     EXPECT_EQ(propAt(room(TILE_SEWER, 18), 512, 192).joints().props, (Spans{{0, 64}}));
     EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 64, 208).joints().empty());
+    // The north side's filled mass stands between the two corners along the top, whose feet end above its own: their
+    // faces run on under its sides, and its rims begin level with the tops of those faces.
+    const Game_Room mesa = room(TILE_DESERT, 11);
+    const Game_DWall& filled = pieceAt(mesa, 288, -32);
+    EXPECT_EQ(filled.tucked(), (std::vector<Game_DWall::Beside>{{"mcDesertCorner", -320, -128, {64, 96}, true},
+                                                                {"mcDesertCorner", 160, -128, {64, 96}, false}}));
+    EXPECT_EQ(filled.joints().left, (Spans{{0, 64}}));
+    EXPECT_TRUE(pieceAt(plain, -32, -160).tucked().empty());
+    // Room 7 fills the north-east corner, over the piece along the east: the corner's face runs on under the east
+    // piece's side, and that side's flank rises beside the end of the face.
+    const Game_Room filledCorner = room(TILE_CAVE, 7);
+    EXPECT_EQ(pieceAt(filledCorner, 448, -32).joints().below, (Spans{{240, 320}}));
+    EXPECT_EQ(pieceAt(filledCorner, 672, 192).joints().flank, (Spans{{0, 16}}));
+    EXPECT_TRUE(pieceAt(plain, 672, 192).joints().flank.empty());
+    // In the cave's room 13, open on every side, the middle props of the east stand right against the foot of the
+    // north-east corner and the top of the south-east one. The tops run on over them; the west end of each stretch
+    // meets the floor, the east end the east side's pieces.
+    const Game_Room open = room(TILE_CAVE, 13, {DIR_NORTH, DIR_EAST, DIR_SOUTH, DIR_WEST});
+    const Game_DWall& overProp = pieceAt(open, 448, -160);
+    EXPECT_EQ(overProp.joints().propsBelow, (Spans{{64, 224}}));
+    EXPECT_EQ(overProp.joints().below, (Spans{{64, 320}}));
+    EXPECT_EQ(overProp.joints().open, (std::vector<int>{64}));
+    const Game_DWall& underProp = pieceAt(open, 448, 448);
+    EXPECT_EQ(underProp.joints().props, (Spans{{64, 224}}));
+    EXPECT_EQ(underProp.joints().open, (std::vector<int>{64}));
+    // Beside the south-west prop of room 21 the west end of the stretch meets the west side's piece, the east end the
+    // floor.
+    EXPECT_EQ(pieceAt(room(TILE_CAVE, 21, {DIR_NORTH, DIR_SOUTH}), -32, 448).joints().open, (std::vector<int>{256}));
     // Pieces that show nothing join nothing.
     for (const Game_DWall& wall : room(TILE_SWAMP, 11).walls)
         EXPECT_TRUE(wall.joints().empty());

@@ -30,6 +30,9 @@ constexpr double FACE_ROWS = 32;
 /// How far a wall's art may rise above its box.
 constexpr int RISE = 32;
 
+/// How wide a small prop stands.
+constexpr double SMALL_WIDTH = 64;
+
 using Span = Game_DWall::Span;
 
 /// The lengths that a platform's underside is built of. Its first and last are its ends.
@@ -152,11 +155,67 @@ void patch(Node& sprite, const std::string& ground, Rect area, Point shift) {
     copy->mask = Rect{area.x - copy->x, area.y - copy->y, area.width, area.height};
 }
 
+/// Whether the top that runs on over a prop ends at this x beside the floor.
+bool opensAt(const Game_DWall& wall, int x) {
+    return std::ranges::find(wall.joints().open, x) != wall.joints().open.end();
+}
+
+/// How far up the top of a piece is laid again where it runs on over the foot of a prop behind it: its own rim then
+/// stands at the top of the corner window, over the prop's face.
+constexpr double LIFT = 26;
+/// The row of that top's own rim, below which the top is plain.
+constexpr double RIM_ROWS = 4;
+
+/// Over the foot of a prop that stands right against its top, the piece's top runs on up, over the prop's face, with
+/// its own rim along its upper edge; where the floor lies beside it, its ends are the piece's own ends, so that it
+/// stops short of the prop's side as the piece stops short of its box.
+void overProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& ground, const Span& span) {
+    // The foot of a small prop goes under the plain top, taken from further in: the rim, or the bushes along the top of
+    // trees, would stand over so narrow a foot as a face of their own.
+    if (span.to - span.from <= SMALL_WIDTH) {
+        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+        return;
+    }
+    const double width = wall.getWidth();
+    const bool openLeft = opensAt(wall, span.from);
+    const bool openRight = opensAt(wall, span.to);
+    const double from = span.from + (openLeft ? RIM : 0);
+    const double to = span.to - (openRight ? RIM : 0);
+    patch(sprite, ground, {from, -RISE, to - from, RIM + RISE}, {0, -LIFT});
+    if (openLeft) {
+        patch(sprite, ground, {1.0 * span.from, RIM_ROWS, RIM, RIM - RIM_ROWS}, {0, -LIFT});
+        patch(sprite, ground, {1.0 * span.from, -RISE, RIM, RISE + RIM_ROWS}, {1.0 * span.from, -LIFT});
+    }
+    if (openRight) {
+        patch(sprite, ground, {span.to - RIM, RIM_ROWS, RIM, RIM - RIM_ROWS}, {0, -LIFT});
+        patch(sprite, ground, {span.to - RIM, -RISE, RIM, RISE + RIM_ROWS}, {span.to - width, -LIFT});
+    }
+}
+
+/// Over a prop that stands right against its foot, the top runs on down to the prop in place of the face (the
+/// joints do that); where the floor lies beside it, the face beside ends as the piece's face ends at its own sides.
+void downToProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& ground, const Span& span) {
+    const double width = wall.getWidth();
+    const double height = wall.getHeight();
+    // The face's end, with the rim that turns up over it, and the top that runs on down beside it where the face stops
+    // short of the box's side (as rock's does, by a few pixels).
+    constexpr double INSET = 8;
+    const double rows = FACE_ROWS + RIM_ROWS;
+    if (opensAt(wall, span.from)) {
+        patch(sprite, ground, {span.from - INSET, height - FACE, INSET, FACE}, {0, DOWN});
+        patch(sprite, ground, {span.from - RIM, height - rows, RIM, rows}, {span.from - width, 0});
+    }
+    if (opensAt(wall, span.to)) {
+        patch(sprite, ground, {1.0 * span.to, height - FACE, INSET, FACE}, {0, DOWN});
+        patch(sprite, ground, {1.0 * span.to, height - rows, RIM, rows}, {1.0 * span.to, 0});
+    }
+}
+
 /// Where another piece of the edge meets this one, its rim or face gives way to more of its top, so that the two
 /// read as one mass with one face, where it meets the floor. The things that lie on the top are drawn over it all.
 void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     const Game_DWall::Joints& joints = wall.joints();
-    const std::string ground = std::string(wall.mc()) + "/ground";
+    const std::string groundName = std::string(wall.mc()) + "/ground";
     // Along the foot the hedge and its shade give way to whatever stands below, and where that is a piece of another
     // stuff, the thicket ends in its own leaves on that one's top.
     std::vector<Span> foot = joints.below;
@@ -164,16 +223,31 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
         if (other.side == Game_DWall::Under::Side::Below)
             foot.push_back(other.span);
     std::ranges::sort(foot, {}, &Span::from);
-    if ((joints.empty() && foot.empty()) || !Picture::exists(ground))
+    if ((joints.empty() && foot.empty()) || !Picture::exists(groundName))
         return;
     sprite.mc().visible = false;
-    const auto whole = sprite.add<Clip>(ground);
     const double width = wall.getWidth();
     const double height = wall.getHeight();
     // Where the whole foot stands on another piece, the face is left out, so that none of it shows through where the
     // top laid in its place ends, at a side that meets the floor.
-    if (joints.below == std::vector<Span>{{0, wall.getWidth()}})
-        whole->mask = Rect{-ACROSS, -2.0 * RISE, width + 2 * ACROSS, height - FACE + 2 * RISE};
+    const double bottom = joints.below == std::vector<Span>{{0, wall.getWidth()}} ? height - FACE : height + 2 * RISE;
+    const auto drawGround = [&](Rect area) {
+        if (!area.empty())
+            sprite.add<Clip>(groundName)->mask = area;
+    };
+    if (joints.above.empty()) {
+        drawGround({-ACROSS, -2.0 * RISE, width + 2 * ACROSS, bottom + 2 * RISE});
+    } else {
+        // The rim that stands above the box is left out where the piece behind goes on there, so that its top, and
+        // what lies on it, shows up to this one's edge.
+        drawGround({-ACROSS, 0, width + 2 * ACROSS, bottom});
+        double from = -ACROSS;
+        for (const Span& span : joints.above) {
+            drawGround({from, -2.0 * RISE, span.from - from, 2.0 * RISE});
+            from = span.to;
+        }
+        drawGround({from, -2.0 * RISE, width + ACROSS - from, 2.0 * RISE});
+    }
     // Along the sides the top goes on to the box's edge, and so does the face, which is the same from end to end: the
     // lamps that stand against it, or the bushes along it, are drawn apart, over it.
     const std::string fixtures = std::string(wall.mc()) + "/fixtures";
@@ -181,12 +255,18 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     const auto alongSide = [&](const Span& span) {
         return span.to < height || hasFixtures ? span : Span{span.from, static_cast<int>(height - FACE_ROWS)};
     };
-    // The rim along the top stands a little above the box: over the piece behind, the top hides it. Over the foot of a
-    // prop that stands right against it, the top runs on up as far as a wall's art may rise.
+    // Over the piece behind, the top takes the place of the rim along the top, whose part above the box is left out
+    // (above). Over the foot of a prop that stands right against it, the top runs on up as far as a wall's art may
+    // rise.
     for (const Span& span : joints.above)
-        patch(sprite, ground, {1.0 * span.from, -OVERHANG, 1.0 * span.to - span.from, RIM + OVERHANG}, {0, -UP});
+        patch(sprite, groundName, {1.0 * span.from, 0, 1.0 * span.to - span.from, RIM}, {0, -UP});
+    // Beside the end of the face of the piece on top, the flank rises to the top of that face, taken from further
+    // down the side, where it runs straight.
+    for (const Span& span : joints.flank)
+        patch(sprite, groundName, {1.0 * span.from, -FACE_ROWS, 1.0 * span.to - span.from, FACE_ROWS},
+              {0, -2 * FACE_ROWS});
     for (const Span& span : joints.props)
-        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
+        overProp(sprite, wall, groundName, span);
     // Under the foot of woods that stand on it, the top runs on to the box's edge, and no higher: above the box lies
     // the foot of the woods. At a side that meets the floor the rim still turns, round, under the end of the woods.
     const auto joinedAtTop = [](const std::vector<Span>& spans) {
@@ -195,37 +275,42 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     for (const Span& span : joints.beneath) {
         const double start = span.from == 0 && !joinedAtTop(joints.left) ? RIM_TURN : span.from;
         const double end = span.to == wall.getWidth() && !joinedAtTop(joints.right) ? width - RIM_TURN : span.to;
-        patch(sprite, ground, {start, 0, end - start, RIM}, {0, -UP});
+        patch(sprite, groundName, {start, 0, end - start, RIM}, {0, -UP});
     }
     for (const Span& span : joints.left) {
         const Span cut = alongSide(span);
-        patch(sprite, ground, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
+        patch(sprite, groundName, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
     }
     for (const Span& span : joints.right) {
         const Span cut = alongSide(span);
-        patch(sprite, ground, {width - RIM, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {ACROSS, 0});
+        patch(sprite, groundName, {width - RIM, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {ACROSS, 0});
     }
     for (const Span& span : joints.below)
-        patch(sprite, ground, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
+        patch(sprite, groundName, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
+    for (const Span& span : joints.propsBelow)
+        downToProp(sprite, wall, groundName, span);
     // Where the face gives way to the top over the woods that stand below, it ends round, as where it meets the floor:
     // the top's edge turns down into it along a quarter of a circle, in bands of 2 rows.
     constexpr double RADIUS = 20;
     constexpr int BANDS = 12;
     constexpr double BAND = 2;
     const double roundTop = height - FACE_ROWS - 8;
-    for (const Span& span : joints.standing) {
-        const auto covered = [&](double x) {
-            return std::ranges::any_of(joints.below,
-                                       [x](const Span& other) { return other.from <= x && other.to > x; });
-        };
+    const auto covered = [&](const std::vector<Span>& spans, double x) {
+        return std::ranges::any_of(spans, [x](const Span& span) { return span.from <= x && span.to >= x; });
+    };
+    for (const Span& span : joints.below) {
+        const bool roundFrom =
+            span.from > 0 && covered(joints.standing, span.from) && !covered(joints.below, span.from - 1);
+        const bool roundTo =
+            span.to < width && covered(joints.standing, span.to) && !covered(joints.below, span.to + 1);
         for (int band = 0; band < BANDS; ++band) {
             const double depth = (BANDS - band - 0.5) / BANDS;
             const double inset = std::round(RADIUS * (1 - std::sqrt(1 - depth * depth)));
             const double top = roundTop + BAND * band;
-            if (span.from > 0 && !covered(span.from - 1))
-                patch(sprite, ground, {span.from - inset, top, inset, BAND}, {0, DOWN});
-            if (span.to < width && !covered(span.to))
-                patch(sprite, ground, {1.0 * span.to, top, inset, BAND}, {0, DOWN});
+            if (roundFrom)
+                patch(sprite, groundName, {span.from - inset, top, inset, BAND}, {0, DOWN});
+            if (roundTo)
+                patch(sprite, groundName, {1.0 * span.to, top, inset, BAND}, {0, DOWN});
         }
     }
     // In a corner of the box that meets others on both its edges, the top is taken from further in on both.
@@ -233,10 +318,11 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
                             double top, double depth, Point shift) {
         for (const Span& x : within(acrossSpans, left, left + RIM))
             for (const Span& y : within(downSpans, top, top + depth))
-                patch(sprite, ground, {1.0 * x.from, 1.0 * y.from, 1.0 * x.to - x.from, 1.0 * y.to - y.from}, shift);
+                patch(sprite, groundName, {1.0 * x.from, 1.0 * y.from, 1.0 * x.to - x.from, 1.0 * y.to - y.from},
+                      shift);
     };
-    corner(joints.above, 0, joints.left, -OVERHANG, RIM + OVERHANG, {-ACROSS, -UP});
-    corner(joints.above, width - RIM, joints.right, -OVERHANG, RIM + OVERHANG, {ACROSS, -UP});
+    corner(joints.above, 0, joints.left, 0, RIM, {-ACROSS, -UP});
+    corner(joints.above, width - RIM, joints.right, 0, RIM, {ACROSS, -UP});
     corner(joints.beneath, 0, joints.left, 0, RIM, {-ACROSS, -UP});
     corner(joints.beneath, width - RIM, joints.right, 0, RIM, {ACROSS, -UP});
     corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
@@ -344,6 +430,26 @@ void crowns(Unit_Sprite& sprite, const Game_DWall& wall, const std::vector<Game_
     }
 }
 
+/// How far the face of a piece of the edge runs on under the side of the piece beside it, where its foot ends above
+/// that one's foot.
+constexpr double TUCK = 16;
+
+/// Where the face of a piece beside ends against this one's side, over the floor, it runs on a little under this
+/// one's side, as it runs on to its own edge, so that no floor shows between its end and this one's flank.
+void tuck(Unit_Sprite& sprite, const Game_DWall& wall) {
+    std::size_t under = 0;
+    for (const Game_DWall::Beside& beside : wall.tucked()) {
+        const std::string ground = std::string(beside.clip) + "/ground";
+        if (!Picture::exists(ground))
+            continue;
+        const auto copy = make<Clip>(ground);
+        copy->moveTo(beside.x + (beside.onLeft ? ACROSS : -ACROSS), beside.y);
+        const double from = beside.onLeft ? 0 : wall.getWidth() - TUCK;
+        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, TUCK, 1.0 * beside.rows.to - beside.rows.from};
+        sprite.addChildAt(*copy, under++);
+    }
+}
+
 /// How far the top of an edge piece runs on under the side of a prop that stands right beside it.
 constexpr double UNDER = 32;
 
@@ -358,13 +464,19 @@ void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
         const auto copy = make<Clip>(ground);
         copy->moveTo(beside.x + (beside.onLeft ? UNDER : -UNDER), beside.y);
         const double from = beside.onLeft ? 0 : prop.getWidth() - UNDER;
-        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, UNDER, 1.0 * beside.rows.to - beside.rows.from};
+        double to = beside.rows.to;
+        // Where the piece runs on past the prop's foot, floor lies under the foot, beside the piece: there the strip
+        // ends as the piece itself ends at its own foot, level with the prop's. Where that is a face, as rock's, the
+        // strip stops over it, with the rim, so that the prop's face is the only one there.
+        if (beside.rows.to == prop.getHeight() && beside.y + beside.height > prop.getHeight()) {
+            copy->y = beside.rows.to - beside.height;
+            if (copy->hit({from + UNDER / 2, beside.rows.to - 2.0}))
+                to = beside.rows.to - FACE_ROWS + RIM_ROWS;
+        }
+        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, UNDER, to - beside.rows.from};
         sprite.addChildAt(*copy, under++);
     }
 }
-
-/// How wide a small prop stands, which the back of a larger one is drawn for.
-constexpr double SMALL_WIDTH = 64;
 
 /// Where a small prop stands right against the top of a larger one, the larger one's top runs on back, under its own
 /// art, over the foot of the small one, so that the two read as one mass with one face.
@@ -394,6 +506,7 @@ Room_View::Room_View(const Game_Room& room) {
         join(*sprite, wall);
         standOn(*sprite, wall);
         crowns(*sprite, wall, room.walls);
+        tuck(*sprite, wall);
         underlay(*sprite, wall);
         back(*sprite, wall);
         myWalls.push_back({wall, sprite});

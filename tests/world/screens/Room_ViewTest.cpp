@@ -14,10 +14,13 @@ namespace {
 
 using Room_Walls_Drawn = OnScreen;
 using enum DB_Dungeon::Tile;
+using enum Game_DCell::Direction;
 
-Game_Room roomOf(int tile, int id) {
+Game_Room roomOf(int tile, int id, std::initializer_list<int> gates = {}) {
     Game_DCell cell(0, 0);
     cell.setID(id);
+    for (const int gate : gates)
+        cell.openGateOn(gate);
     return DB_Room::getRoom(cell, tile, false, false);
 }
 
@@ -66,12 +69,50 @@ TEST_F(Room_Walls_Drawn, APlatformsUndersideEndsRoundUnlessTheNextOneGoesOn) {
     EXPECT_LT(earthShare(*plain, {666, 436, 6, 4}), 0.5);
 }
 
+/// The share of the pixels of a band of the room, as drawn, that have the colour of the pixel at `sample`, give or
+/// take.
+double shareLike(const Room_View& view, Rect band, Point sample) {
+    DrawList list;
+    view.draw(list, {});
+    Painter painter;
+    const Bitmap picture = painter.photograph(list, {Game_System::ROOM_PIXEL_WIDTH, Game_System::ROOM_PIXEL_HEIGHT}, 1);
+    const std::uint32_t colour = picture.row(static_cast<int>(sample.y))[static_cast<int>(sample.x)];
+    const auto near = [&](std::uint32_t pixel) {
+        for (const int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((pixel >> shift) & 0xff) - static_cast<int>((colour >> shift) & 0xff)) > 8)
+                return false;
+        return true;
+    };
+    int alike = 0;
+    int all = 0;
+    for (int y = static_cast<int>(band.y); y < band.bottom(); ++y) {
+        for (int x = static_cast<int>(band.x); x < band.right(); ++x) {
+            alike += near(picture.row(y)[x]) ? 1 : 0;
+            ++all;
+        }
+    }
+    return 1.0 * alike / all;
+}
+
 TEST_F(Room_Walls_Drawn, AMassShowsItsFaceOnlyWhereItMeetsTheFloor) {
     // In the cave's room 11 the north-east corner stands on the east side: the rows above their joint show the top.
     // The north side beside it stands over the floor and keeps its face.
     const auto view = make<Room_View>(roomOf(TILE_CAVE, 11));
     EXPECT_LT(darkShare(*view, {480, 166, 240, 24}), 0.1);
     EXPECT_GT(darkShare(*view, {300, 166, 130, 24}), 0.3);
+}
+
+TEST_F(Room_Walls_Drawn, AWallEndsAsRockEndsWhereItsTopRunsOnOverAProp) {
+    // In the cave's room 13, open on every side, the crystal props of the east stand right against the north-east
+    // corner's foot and the south-east corner's top, from x 512. The north face ends a few pixels short of the prop,
+    // with top beside its end, rather than running dark up to the prop's side.
+    const auto view = make<Room_View>(roomOf(TILE_CAVE, 13, {DIR_NORTH, DIR_EAST, DIR_SOUTH, DIR_WEST}));
+    EXPECT_GT(darkShare(*view, {490, 30, 16, 34}), 0.25);
+    EXPECT_LT(darkShare(*view, {508, 30, 4, 34}), 0.05);
+    // The south top runs up over the prop's face, and ends at its west as the wall itself ends, a few pixels inside the
+    // prop's side, where the floor goes on, not in a square corner at the side.
+    EXPECT_LT(darkShare(*view, {540, 424, 60, 16}), 0.2);
+    EXPECT_GT(shareLike(*view, {512, 418, 3, 26}, {440, 430}), 0.9);
 }
 
 TEST_F(Room_Walls_Drawn, NoFloorShowsBetweenAPropAndTheEdgeBesideIt) {
