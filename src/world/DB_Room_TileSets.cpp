@@ -59,7 +59,7 @@ constexpr Tile_Set tileSetRows[] = {
      .walls = {"mcSnowCorner", "mcSnowH", "mcSnowV", "mcSnowForestMid", "mcSnowForestMidSmall"},
      .ground = {.family = "snow"}},
     {.id = TILE_SNOWFOREST, .style = Indoor, .battleBG = "mcBattleIceforest",
-     .walls = {"mcSnowForestCorner", "mcSnowH", "mcSnowV", "mcSnowForestMid", "mcSnowForestMidSmall", true},
+     .walls = {"mcSnowForestCorner", "mcSnowH", "mcSnowV", "mcSnowForestMid", "mcSnowForestMidSmall", true, true},
      .ground = {.family = "snow"}},
     {.id = TILE_TOMB, .style = Indoor, .battleBG = "mcBattleTomb",
      .walls = {"mcTileTombCorner", "mcTileTombH", "mcTileTombV", "mcTileTombMid", "mcTileTombMidSmall"},

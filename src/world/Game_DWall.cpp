@@ -73,7 +73,7 @@ constexpr int RIM_TUCK = 10;
 
 } // namespace
 
-void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorner) {
+void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorner, bool cornerOnTop) {
     for (Game_DWall& prop : walls) {
         if (prop.isCorner || prop.mc().empty())
             continue;
@@ -106,7 +106,9 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             continue;
         piece.myJoints = {};
         piece.myTucked.clear();
+        piece.myUnder.clear();
         Joints& joints = piece.myJoints;
+        const bool onTop = !otherCorner.empty() && (piece.mc() == otherCorner) == cornerOnTop;
         for (const Game_DWall& other : walls) {
             if (&other == &piece || other.mc().empty())
                 continue;
@@ -117,12 +119,24 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int toX = std::min(piece.getSRight(), other.getSRight()) - piece.x;
             const int fromY = std::max(piece.getSTop(), other.getSTop()) - piece.y;
             const int toY = std::min(piece.getSBottom(), other.getSBottom()) - piece.y;
+            // Where this piece stands on one of another stuff, it keeps its own edge, and the other's top runs on under
+            // it; where the other stands on this one, this one's top runs on to its edge, under the other's.
+            const bool overOther = other.isCorner && !alike && onTop;
+            const auto meet = [&](std::vector<Span>& spans, Under::Side side, int from, int to) {
+                if (!overOther)
+                    addSpan(spans, from, to);
+                else if (from < to)
+                    piece.myUnder.push_back(
+                        {other.mc(), other.x - piece.x, other.y - piece.y, other.getHeight(), side, {from, to}});
+            };
             // A prop that stands right against the foot or a side of the wall takes the place of its face or rim there,
             // as another piece would; where floor lies between the two, the face or the rim shows.
             if (other.getSTop() <= piece.getSBottom() && other.getSBottom() > piece.getSBottom()) {
-                addSpan(joints.below, fromX, toX);
+                meet(joints.below, Under::Side::Below, fromX, toX);
                 if (!other.isCorner)
                     addSpan(joints.propsBelow, fromX, toX);
+                if (other.isCorner && !alike && !onTop)
+                    addSpan(joints.standing, fromX, toX);
             }
             // So does one right against its top: the top runs on over the foot of the prop.
             if (other.getSTop() < piece.getSTop() && other.getSBottom() >= piece.getSTop()) {
@@ -130,14 +144,16 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                     addSpan(joints.props, fromX, toX);
                 else if (alike)
                     addSpan(joints.above, fromX, toX);
+                else if (!onTop)
+                    addSpan(joints.beneath, fromX, toX);
             }
             if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft()) {
-                addSpan(joints.left, fromY, toY);
+                meet(joints.left, Under::Side::Left, fromY, toY);
                 if (!other.isCorner)
                     addSpan(joints.propsLeft, fromY, toY);
             }
             if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight()) {
-                addSpan(joints.right, fromY, toY);
+                meet(joints.right, Under::Side::Right, fromY, toY);
                 if (!other.isCorner)
                     addSpan(joints.propsRight, fromY, toY);
             }
@@ -229,7 +245,9 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                 removeSpan(spans, other.getSRight() - tuck - piece.x, other.getSRight() - piece.x);
             // A piece that stands right under the end of that face raises its flank beside it, up to the top of the
             // face, so that the face ends behind it.
-            if (over && other.getSBottom() == piece.getSTop()) {
+            // Woods that stand on rock keep their own edge there instead.
+            const bool alike = otherCorner.empty() || (piece.mc() == otherCorner) == (other.mc() == otherCorner);
+            if (over && other.getSBottom() == piece.getSTop() && alike) {
                 if (other.getSLeft() < piece.getSLeft() && other.getSRight() > piece.getSLeft() &&
                     floorAt(piece.getSLeft() - 1, piece.getSTop()))
                     addSpan(piece.myJoints.flank, 0, FACE_TUCK);
@@ -239,4 +257,19 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             }
         }
     }
+    // Beside a piece that stands on it, a piece's face may give way to its top; what runs on under the other does too.
+    for (Game_DWall& piece : walls)
+        for (Under& other : piece.myUnder) {
+            if (other.side == Under::Side::Below)
+                continue;
+            const auto found = std::ranges::find_if(walls, [&](const Game_DWall& wall) {
+                return wall.isCorner && wall.mc() == other.clip && wall.x == piece.x + other.x &&
+                       wall.y == piece.y + other.y;
+            });
+            if (found == walls.end())
+                continue;
+            const int column = other.side == Under::Side::Left ? found->getWidth() - 1 : 0;
+            other.faceGone = std::ranges::any_of(
+                found->myJoints.below, [column](const Span& span) { return span.from <= column && span.to > column; });
+        }
 }

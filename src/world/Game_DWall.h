@@ -38,6 +38,11 @@ public:
         /// Where the face of the piece on top ends right above this one's side, over the floor: this one's flank
         /// rises there beside that face, up to its top.
         std::vector<Span> flank;
+        /// Where a piece of another stuff stands on the top, as woods on a hill: the top runs on to the box's edge,
+        /// under that one's foot, but not above the box, where that one's art lies.
+        std::vector<Span> beneath;
+        /// The stretches of `below` where such a piece stands under the foot: the face ends round where it gives way.
+        std::vector<Span> standing;
         /// Of the stretches along the sides, those where a prop stands right beside: the top juts out to it there.
         std::vector<Span> propsLeft, propsRight;
         /// Where the face meets the face of another piece standing right beside this one, foot level with its foot,
@@ -53,7 +58,8 @@ public:
         std::vector<Seam> seams;
 
         bool empty() const {
-            return above.empty() && below.empty() && left.empty() && right.empty() && props.empty() && flank.empty();
+            return above.empty() && below.empty() && left.empty() && right.empty() && props.empty() && flank.empty() &&
+                   beneath.empty();
         }
         friend bool operator==(const Joints&, const Joints&) = default;
     };
@@ -73,7 +79,25 @@ public:
         friend bool operator==(const Beside&, const Beside&) = default;
     };
 
+    /// Where this piece stands on a piece of the edge of another stuff, as woods on a hill, and keeps its own edge
+    /// there: that one's top runs on under it, drawn beneath its art along the stretch of the edge that they share.
+    struct Under {
+        enum class Side { Below, Left, Right };
+
+        std::string_view clip;
+        int x = 0; ///< that piece's place from this one's
+        int y = 0;
+        int height = 0; ///< that piece's
+        Side side = Side::Below;
+        Span span;
+        /// Beside it, that one's face gives way to its top, as where something stands below it.
+        bool faceGone = false;
+
+        friend bool operator==(const Under&, const Under&) = default;
+    };
+
     bool isEdge() const { return isCorner; }
+    const std::vector<Under>& under() const { return myUnder; }
     /// The pieces of the edge wall that stand right beside a prop.
     const std::vector<Beside>& beside() const { return myBeside; }
     const Joints& joints() const { return myJoints; }
@@ -82,13 +106,15 @@ public:
     /// this one's side.
     const std::vector<Beside>& tucked() const { return myTucked; }
     /// Finds, for each piece of the edge wall, where the others meet it, and where a prop stands right against its
-    /// foot. Where the corner pieces are of another stuff than the sides, the top of one does not run on under the
-    /// other that stands on it: each keeps the rim along its top.
-    static void join(std::vector<Game_DWall>& walls, std::string_view otherCorner = {});
+    /// foot. Where the corner pieces are of another stuff than the sides, those that stand on the others (the sides,
+    /// or the corners with `cornerOnTop`) keep their own edges where they meet them, and the others' tops run on
+    /// under those edges.
+    static void join(std::vector<Game_DWall>& walls, std::string_view otherCorner = {}, bool cornerOnTop = false);
 
 private:
     bool isCorner;
     Joints myJoints;
     std::vector<Beside> myBeside;
     std::vector<Beside> myTucked;
+    std::vector<Under> myUnder;
 };

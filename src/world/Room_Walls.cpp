@@ -164,6 +164,6 @@ std::vector<Game_DWall> Room_Walls::build(const Tile_Set& set, const Room_Sector
     case Tile_Set::Style::River: walls = Mason(set, sectors).build(riverPlan); break;
     case Tile_Set::Style::Bridge: return railings();
     }
-    Game_DWall::join(walls, set.walls.mixed ? set.walls.corner : std::string_view{});
+    Game_DWall::join(walls, set.walls.mixed ? set.walls.corner : std::string_view{}, set.walls.cornerOnTop);
     return walls;
 }

@@ -20,6 +20,9 @@ struct Tile_Set {
         /// Whether the corner pieces are of another stuff than the sides, as a hill beside woods: where one stands on
         /// the other, the lower keeps the rim along its top.
         bool mixed = false;
+        /// Of mixed pieces, those that stand on the others where they meet, as woods on a hill: the others' tops run
+        /// on under their edges. The sides, unless this is set.
+        bool cornerOnTop = false;
     };
 
     /// A family is nine pictures, "grass_01" to "grass_09".

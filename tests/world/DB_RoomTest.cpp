@@ -100,17 +100,36 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
 
     // The same boxes in an open room, where the west side gives way: the west corner's bottom meets nothing.
     EXPECT_TRUE(pieceAt(room(TILE_CAVE, 0, {DIR_WEST}), -256, -32).joints().below.empty());
-    // In the valley the same boxes hold hills at the corners and woods along the sides. A hill still stands on the
-    // woods below it and the woods on the hill below them, with one face between them, but the top of neither runs on
-    // under the other: each keeps its own rim there.
+    // In the valley the same boxes hold hills at the corners and woods along the sides. The woods stand on the hills:
+    // a hill over woods gives its face up to its top, and the woods keep their own rim over it; woods over a hill keep
+    // their own foot, and the hill's top runs on under it, as it does under the woods' edge beside it.
+    using enum Game_DWall::Under::Side;
+    using Unders = std::vector<Game_DWall::Under>;
     const Game_Room mixed = room(TILE_VALLEY, 11);
     const Game_DWall& hill = pieceAt(mixed, 448, -32);
     EXPECT_EQ(hill.joints().below, (Spans{{0, 320}}));
     EXPECT_EQ(hill.joints().left, (Spans{{0, 224}}));
+    EXPECT_TRUE(hill.under().empty());
     const Game_DWall& woods = pieceAt(mixed, 448, 192);
     EXPECT_TRUE(woods.joints().above.empty());
-    EXPECT_EQ(woods.joints().below, (Spans{{0, 320}}));
-    EXPECT_TRUE(pieceAt(mixed, 448, 320).joints().above.empty());
+    EXPECT_TRUE(woods.joints().below.empty());
+    EXPECT_EQ(woods.under(), (Unders{{"mcMntn1Corner", 0, 128, 224, Below, {0, 320}}}));
+    const Game_DWall& lowHill = pieceAt(mixed, 448, 320);
+    EXPECT_TRUE(lowHill.joints().above.empty());
+    EXPECT_EQ(lowHill.joints().beneath, (Spans{{0, 320}}));
+    // The woods of the north side stand beside the hills, the one of the north-west ending just below their top, and
+    // the north-east's face giving way there to its top over the woods below.
+    EXPECT_EQ(pieceAt(mixed, 288, -32).under(), (Unders{{"mcMntn1Corner", -320, -128, 224, Left, {0, 96}},
+                                                        {"mcMntn1Corner", 160, 0, 224, Right, {0, 224}, true}}));
+    // In the snow forest the corners are the woods, standing on the rock of the sides: where the east side's rock
+    // gives its face up over the woods of the south-east, the face ends round, a little way over them.
+    const Game_Room snowy = room(TILE_SNOWFOREST, 15, {DIR_WEST});
+    const Game_DWall& rock = pieceAt(snowy, 448, 192);
+    EXPECT_EQ(rock.joints().standing, (Spans{{224, 320}}));
+    EXPECT_EQ(rock.joints().below, (Spans{{240, 320}}));
+    EXPECT_EQ(rock.joints().beneath, (Spans{{0, 320}}));
+    EXPECT_EQ(pieceAt(snowy, 448, -32).under(),
+              (Unders{{"mcSnowV", -160, -128, 224, Left, {0, 96}}, {"mcSnowH", 0, 224, 128, Below, {0, 320}}}));
     // A prop right beside a piece of the edge knows it, and the rows of its side that the piece covers.
     const auto propAt = [](const Game_Room& built, int x, int y) {
         return *std::ranges::find_if(built.walls, [&](const Game_DWall& wall) { return wall.x == x && wall.y == y; });

@@ -123,13 +123,23 @@ std::string keyOf(const Game_DWall& wall) {
             << static_cast<int>(shown->height);
     // A piece is drawn after where the others meet it.
     const Game_DWall::Joints& joints = wall.joints();
-    for (const auto* spans : {&joints.above, &joints.below, &joints.left, &joints.right, &joints.props}) {
+    for (const auto* spans : {&joints.above, &joints.below, &joints.left, &joints.right, &joints.props,
+                              &joints.propsBelow, &joints.flank, &joints.beneath, &joints.standing}) {
         key << static_cast<int>(spans->size());
         for (const Game_DWall::Span& span : *spans)
             key << span.from << span.to;
     }
-    for (const Game_DWall::Beside& beside : wall.beside())
-        key << beside.clip << beside.x << beside.y << beside.rows.from << beside.rows.to << (beside.onLeft ? 1 : 0);
+    key << static_cast<int>(joints.open.size());
+    for (const int end : joints.open)
+        key << end;
+    for (const auto* besides : {&wall.beside(), &wall.tucked()}) {
+        key << static_cast<int>(besides->size());
+        for (const Game_DWall::Beside& beside : *besides)
+            key << beside.clip << beside.x << beside.y << beside.rows.from << beside.rows.to << (beside.onLeft ? 1 : 0);
+    }
+    for (const Game_DWall::Under& under : wall.under())
+        key << under.clip << under.x << under.y << under.height << static_cast<int>(under.side) << under.span.from
+            << under.span.to << (under.faceGone ? 1 : 0);
     return std::move(key.bytes);
 }
 

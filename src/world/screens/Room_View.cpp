@@ -2,9 +2,11 @@
 
 #include "core/Game_System.h"
 #include "runtime/display/Picture.h"
+#include "runtime/library/MissingAssets.h"
 #include "world/Game_Room.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -20,6 +22,8 @@ constexpr double FACE = 48;
 constexpr double ACROSS = 64;
 constexpr double DOWN = 64;
 constexpr double UP = 32;
+/// How far in from a side that meets the floor the rim along the top still turns, under woods that stand on it.
+constexpr double RIM_TURN = 24;
 /// How far the rim along the top of a piece may stand above its box.
 constexpr double OVERHANG = 8;
 /// The rows of the face itself, which runs the same from one end of a piece to the other.
@@ -101,6 +105,47 @@ std::vector<Span> within(const std::vector<Span>& spans, double from, double to)
             cut.push_back({start, end});
     }
     return cut;
+}
+
+/// Takes a stretch out of those in order.
+void removeSpan(std::vector<Span>& spans, int from, int to) {
+    std::vector<Span> kept;
+    for (const Span& span : spans) {
+        if (span.from < std::min(span.to, from))
+            kept.push_back({span.from, std::min(span.to, from)});
+        if (std::max(span.from, to) < span.to)
+            kept.push_back({std::max(span.from, to), span.to});
+    }
+    spans = std::move(kept);
+}
+
+/// How far apart two lamps or features stand at least.
+constexpr int LAMP_GAP = 8;
+
+/// The stretches of columns that each lamp or feature on a face covers, as its picture is drawn. What runs along
+/// more than half the piece, as a hedge along its foot, is no lamp: it is cut where the face gives way.
+std::vector<Span> lampsOf(const std::string& fixtures, int width) {
+    const PictureAsset* picture = library().picture(fixtures);
+    if (!picture || picture->file.empty() || picture->hitMask.cells.empty())
+        return {};
+    const HitMask& grid = picture->hitMask;
+    const int rows = static_cast<int>(grid.cells.size()) / grid.columns;
+    std::vector<Span> lamps;
+    for (int column = 0; column < grid.columns; ++column) {
+        bool drawn = false;
+        for (int row = 0; row < rows && !drawn; ++row)
+            drawn = grid.cells[row * grid.columns + column];
+        if (!drawn)
+            continue;
+        const int from = static_cast<int>(picture->drawn.x) + column * HitMask::CELL;
+        const int to = from + HitMask::CELL;
+        if (!lamps.empty() && from - lamps.back().to < LAMP_GAP)
+            lamps.back().to = to;
+        else
+            lamps.push_back({from, to});
+    }
+    std::erase_if(lamps, [width](const Span& lamp) { return 2 * (lamp.to - lamp.from) > width; });
+    return lamps;
 }
 
 /// Lays a copy of the ground of a piece, taken from `shift` further in, over a part of its box.
@@ -206,7 +251,14 @@ void downToProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& 
 void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     const Game_DWall::Joints& joints = wall.joints();
     const std::string groundName = std::string(wall.mc()) + "/ground";
-    if (joints.empty() || !Picture::exists(groundName))
+    // Along the foot the hedge and its shade give way to whatever stands below, and where that is a piece of another
+    // stuff, the thicket ends in its own leaves on that one's top.
+    std::vector<Span> foot = joints.below;
+    for (const Game_DWall::Under& other : wall.under())
+        if (other.side == Game_DWall::Under::Side::Below)
+            foot.push_back(other.span);
+    std::ranges::sort(foot, {}, &Span::from);
+    if ((joints.empty() && foot.empty()) || !Picture::exists(groundName))
         return;
     sprite.mc().visible = false;
     const double width = wall.getWidth();
@@ -269,6 +321,16 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
               {0, -2 * FACE_ROWS});
     for (const Span& span : joints.props)
         overProp(sprite, wall, groundName, span);
+    // Under the foot of woods that stand on it, the top runs on to the box's edge, and no higher: above the box lies
+    // the foot of the woods. At a side that meets the floor the rim still turns, round, under the end of the woods.
+    const auto joinedAtTop = [](const std::vector<Span>& spans) {
+        return std::ranges::any_of(spans, [](const Span& span) { return span.from <= 0; });
+    };
+    for (const Span& span : joints.beneath) {
+        const double start = span.from == 0 && !joinedAtTop(joints.left) ? RIM_TURN : span.from;
+        const double end = span.to == wall.getWidth() && !joinedAtTop(joints.right) ? width - RIM_TURN : span.to;
+        patch(sprite, groundName, {start, 0, end - start, RIM}, {0, -UP});
+    }
     // Where the face meets another's, the top, the face and the shade at its foot are all taken from further in.
     const auto sideRows = [&](const Span& span, bool seam) {
         if (seam && span.to == height)
@@ -308,6 +370,30 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
         patch(sprite, groundName, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
     for (const Span& span : joints.propsBelow)
         downToProp(sprite, wall, groundName, span);
+    // Where the face gives way to the top over the woods that stand below, it ends round, as where it meets the floor:
+    // the top's edge turns down into it along a quarter of a circle, in bands of 2 rows.
+    constexpr double RADIUS = 20;
+    constexpr int BANDS = 12;
+    constexpr double BAND = 2;
+    const double roundTop = height - FACE_ROWS - 8;
+    const auto covered = [&](const std::vector<Span>& spans, double x) {
+        return std::ranges::any_of(spans, [x](const Span& span) { return span.from <= x && span.to >= x; });
+    };
+    for (const Span& span : joints.below) {
+        const bool roundFrom =
+            span.from > 0 && covered(joints.standing, span.from) && !covered(joints.below, span.from - 1);
+        const bool roundTo =
+            span.to < width && covered(joints.standing, span.to) && !covered(joints.below, span.to + 1);
+        for (int band = 0; band < BANDS; ++band) {
+            const double depth = (BANDS - band - 0.5) / BANDS;
+            const double inset = std::round(RADIUS * (1 - std::sqrt(1 - depth * depth)));
+            const double top = roundTop + BAND * band;
+            if (roundFrom)
+                patch(sprite, groundName, {span.from - inset, top, inset, BAND}, {0, DOWN});
+            if (roundTo)
+                patch(sprite, groundName, {1.0 * span.to, top, inset, BAND}, {0, DOWN});
+        }
+    }
     // In a corner of the box that meets others on both its edges, the top is taken from further in on both.
     const auto corner = [&](const std::vector<Span>& acrossSpans, double left, const std::vector<Span>& downSpans,
                             double top, double depth, Point shift) {
@@ -318,26 +404,115 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     };
     corner(joints.above, 0, squareLeft, 0, RIM, {-ACROSS, -UP});
     corner(joints.above, width - RIM, squareRight, 0, RIM, {ACROSS, -UP});
+    corner(joints.beneath, 0, squareLeft, 0, RIM, {-ACROSS, -UP});
+    corner(joints.beneath, width - RIM, squareRight, 0, RIM, {ACROSS, -UP});
     corner(joints.below, 0, squareLeft, height - FACE, FACE, {-ACROSS, DOWN});
     corner(joints.below, width - RIM, squareRight, height - FACE, FACE, {ACROSS, DOWN});
-    // The lamps stand against the face, and go with it where the top runs on over it.
+    // The lamps stand against the face, and go with it where the top runs on over it; one that stands across the end
+    // of such a stretch is left out whole, rather than cut in two.
     if (hasFixtures) {
-        double from = 0;
-        const auto lamps = [&](double to) {
-            if (from < to)
-                sprite.add<Clip>(fixtures)->mask = Rect{from, -RISE, to - from, height + 2 * RISE};
-        };
-        for (const Span& span : joints.below) {
-            lamps(span.from);
-            from = std::max(from, 1.0 * span.to);
-        }
-        lamps(width);
+        std::vector<Span> kept = {{0, wall.getWidth()}};
+        for (const Span& span : foot)
+            removeSpan(kept, span.from, span.to);
+        for (const Span& lamp : lampsOf(fixtures, wall.getWidth()))
+            if (std::ranges::any_of(foot, [&](const Span& span) { return span.from < lamp.to && span.to > lamp.from; }))
+                removeSpan(kept, lamp.from, lamp.to);
+        for (const Span& span : kept)
+            sprite.add<Clip>(fixtures)->mask =
+                Rect{1.0 * span.from, -RISE, 1.0 * span.to - span.from, height + 2 * RISE};
     }
     // A rock of the mass lies over the joint of two faces, centred on it and standing on their foot: each piece draws
     // its own half of it.
     for (const double x : seams)
         sprite.add<Clip>(joint, x, height);
     sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
+}
+
+/// How many rows of the foot of woods the top below runs on under, and how far it stops short of a side there.
+constexpr double FOOT_ROWS = 16;
+constexpr double FOOT_INSET = 32;
+
+/// Where a piece of the edge stands on one of another stuff, as woods on a hill, it keeps its own uneven edge there,
+/// and the other's top runs on under it, as if that one's box went on: its plain top, taken from whole tiles further
+/// in, and its face along the foot.
+
+void standOn(Unit_Sprite& sprite, const Game_DWall& wall) {
+    using enum Game_DWall::Under::Side;
+    std::size_t under = 0;
+    const auto lay = [&](const std::string& ground, Point at, Rect area) {
+        if (area.empty())
+            return;
+        const auto copy = make<Clip>(ground);
+        copy->moveTo(at.x, at.y);
+        copy->mask = Rect{area.x - copy->x, area.y - copy->y, area.width, area.height};
+        sprite.addChildAt(*copy, under++);
+    };
+    for (const Game_DWall::Under& other : wall.under()) {
+        const std::string ground = std::string(other.clip) + "/ground";
+        if (!Picture::exists(ground))
+            continue;
+        const double from = other.span.from;
+        const double length = other.span.to - other.span.from;
+        if (other.side == Below) {
+            // Only the last rows, between the leaves of the thicket's foot; at a side that meets the floor, it stops
+            // short of the edge, where the thicket's own edge turns.
+            const double height = wall.getHeight();
+            const auto joined = [&](const std::vector<Span>& spans) {
+                return std::ranges::any_of(spans, [&](const Span& span) { return span.to >= height; });
+            };
+            const double start = from == 0 && !joined(wall.joints().left) ? from + FOOT_INSET : from;
+            const double end = other.span.to == wall.getWidth() && !joined(wall.joints().right)
+                                   ? from + length - FOOT_INSET
+                                   : from + length;
+            lay(ground, {1.0 * other.x, other.y - DOWN}, {start, height - FOOT_ROWS, end - start, FOOT_ROWS});
+            continue;
+        }
+        const bool onLeft = other.side == Left;
+        const Point at = {other.x + (onLeft ? ACROSS : -ACROSS), 1.0 * other.y};
+        const Rect band = {onLeft ? 0 : wall.getWidth() - RIM, from, RIM, length};
+        // Where the other's face gives way to its top beside this piece, so does what runs on under this one.
+        const double faceTop =
+            other.faceGone ? std::clamp(other.y + other.height - FACE, band.y, band.bottom()) : band.bottom();
+        lay(ground, at, {band.x, band.y, band.width, faceTop - band.y});
+        lay(ground, {at.x, at.y + DOWN}, {band.x, faceTop, band.width, band.bottom() - faceTop});
+    }
+}
+
+/// Where a crown set across a side joint stands: its foot on rows of this spacing down the room, rising this high above
+/// it, and clear of the hedge along the foot of the pieces by this much.
+constexpr int CROWN_SPACING = 64;
+constexpr int CROWN_FOOT = 8;
+constexpr int CROWN_HEIGHT = 70;
+constexpr int CROWN_CLEAR = 16;
+/// Where the foot of the crown lies in its picture.
+constexpr Point CROWN_AT = {40, 46};
+
+/// Where two pieces of woods stand side by side, crowns stand across the joint, each drawn by both pieces, so that the
+/// rows of trees run on from one to the other rather than ending on either side of a band of thicket.
+void crowns(Unit_Sprite& sprite, const Game_DWall& wall, const std::vector<Game_DWall>& walls) {
+    for (const Game_DWall& other : walls) {
+        if (!other.isEdge() || other.mc().empty())
+            continue;
+        const bool onLeft = other.getSRight() == wall.getSLeft();
+        if ((!onLeft && other.getSLeft() != wall.getSRight()) ||
+            (onLeft ? wall.joints().left : wall.joints().right).empty())
+            continue;
+        // Both draw the crown of the piece on the left.
+        const std::string crown = std::string(onLeft ? other.mc() : wall.mc()) + "Crown";
+        const std::string otherCrown = std::string(onLeft ? wall.mc() : other.mc()) + "Crown";
+        if (!Picture::exists(crown) || !Picture::exists(otherCrown))
+            continue;
+        const int top = std::max(wall.getSTop(), other.getSTop()) - RISE + CROWN_HEIGHT;
+        const int bottom = std::min(wall.getSBottom(), other.getSBottom()) - CROWN_CLEAR;
+        const int joint = onLeft ? wall.getSLeft() : wall.getSRight();
+        // Beneath the rows that lie on the piece, where it is drawn in its parts: they end on either side of it.
+        const bool inParts = !wall.joints().empty() && !sprite.mc().visible;
+        for (int foot = top + (((CROWN_FOOT - top) % CROWN_SPACING) + CROWN_SPACING) % CROWN_SPACING; foot <= bottom;
+             foot += CROWN_SPACING) {
+            const auto tree = make<Clip>(crown, joint - CROWN_AT.x - wall.x, foot - CROWN_AT.y - wall.y);
+            sprite.addChildAt(*tree, inParts ? sprite.children().size() - 1 : sprite.children().size());
+        }
+    }
 }
 
 /// How far the face of a piece of the edge runs on under the side of the piece beside it, where its foot ends above
@@ -430,6 +605,8 @@ Room_View::Room_View(const Game_Room& room) {
         const Ref<Unit_Sprite> sprite = addUnit(wall);
         sprite->mask = wall.visiblePart();
         join(*sprite, wall);
+        standOn(*sprite, wall);
+        crowns(*sprite, wall, room.walls);
         tuck(*sprite, wall);
         underlay(*sprite, wall);
         back(*sprite, wall);

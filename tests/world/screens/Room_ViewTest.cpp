@@ -144,6 +144,39 @@ TEST_F(Room_Walls_Drawn, AWallComesOutToAPropBesideItAsItsOwnOutlineRuns) {
     }
 }
 
+TEST_F(Room_Walls_Drawn, WoodsEndInTheirOwnLeavesOnTheHillsTheyStandOn) {
+    // In the valley's room 11 the woods of the north side stand beside the north-east hill, and in the barrens' room
+    // 11 the woods of the west stand on the crag below: the hill's top and the crag's run on under the uneven edge of
+    // the thicket, which is not carried on, dark and straight, to the edge of its box.
+    const auto valley = make<Room_View>(roomOf(TILE_VALLEY, 11));
+    EXPECT_LT(darkShare(*valley, {446, 40, 2, 120}), 0.8);
+    EXPECT_GT(darkShare(*valley, {436, 40, 2, 120}), 0.8);
+    const auto barrens = make<Room_View>(roomOf(TILE_BARRENS, 11));
+    EXPECT_LT(darkShare(*barrens, {0, 318, 40, 2}), 0.8);
+    EXPECT_GT(darkShare(*barrens, {0, 300, 40, 2}), 0.8);
+}
+
+TEST_F(Room_Walls_Drawn, TreesRunOnAcrossTheJointOfTwoPiecesOfWoods) {
+    // In the forest's room 11 the woods of the north side stand beside those of the north-east: crowns stand across
+    // their joint at x 448, where the last crowns of the two pieces' rows used to leave a plain band of thicket.
+    const auto forest = make<Room_View>(roomOf(TILE_FOREST, 11));
+    const auto near = [](int value, int wanted) { return std::abs(value - wanted) < 8; };
+    const auto thicket = [&](int red, int green, int blue) {
+        return near(red, 0x2a) && near(green, 0x68) && near(blue, 0x48);
+    };
+    EXPECT_LT(shareOf(*forest, {440, 40, 16, 120}, thicket), 0.4);
+}
+
+TEST_F(Room_Walls_Drawn, ABannerIsLeftOutWholeWhereTheFaceGivesWay) {
+    // In the fort's room 14 a brazier stands against the west mass's face, right of a pair of banners: the face gives
+    // way to the top over the brazier, and the banners go with the face, rather than one being cut in half at x 160.
+    const auto fort = make<Room_View>(roomOf(TILE_FORT, 14));
+    const auto red = [](auto red, auto green, auto blue) { return red > 150 && green < 100 && blue < 110; };
+    EXPECT_EQ(shareOf(*fort, {146, 270, 14, 40}, red), 0);
+    // The banners of the north mass, where nothing stands against its face, still hang there.
+    EXPECT_GT(shareOf(*fort, {80, 30, 80, 30}, red), 0.05);
+}
+
 TEST_F(Room_Walls_Drawn, OnlyArtThatRisesAboveAWallHidesThoseBehindIt) {
     // Rock keeps to its box; the crowns of trees rise above it. The hero stands just north of the south wall.
     Game_DHero hero;
