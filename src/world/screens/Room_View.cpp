@@ -160,6 +160,8 @@ void patch(Node& sprite, const std::string& ground, Rect area, Point shift) {
 /// far it comes out by then: past its inset side and a little under the prop's own rounded edge.
 constexpr int JUT_ROWS = 20;
 constexpr double JUT = 22;
+/// How far the woods' own side, which wanders within this much of the box's edge, comes out to meet a prop beside it.
+constexpr double ACROSS_SIDE = 12;
 
 /// Where a prop stands right beside a piece of the edge, the piece's side comes out to the prop, and goes back in at
 /// the prop's other end, as its own outline runs rather than in a square step: each row is the piece's own side, from
@@ -168,13 +170,13 @@ constexpr double JUT = 22;
 /// last), in the piece's rows, and `out` +1 or -1, the way its side comes out. With `under`, the rows go in under what
 /// the sprite holds, from that place on.
 void jut(Node& sprite, const std::string& ground, Point piece, double height, Span columns, int row, bool first,
-         double out, std::size_t* under = nullptr) {
+         double out, std::size_t* under = nullptr, double reach = JUT) {
     for (int step = 0; step < JUT_ROWS; ++step) {
         const int at = first ? row + step : row - 1 - step;
         const double part = (step + 0.5) / JUT_ROWS;
         const int from = std::clamp(at, static_cast<int>(RIM), static_cast<int>(height - FACE) - 1);
         const auto copy = make<Clip>(ground);
-        copy->moveTo(piece.x + out * JUT * part * part, piece.y + at - from);
+        copy->moveTo(piece.x + out * reach * part * part, piece.y + at - from);
         copy->mask = Rect{columns.from - copy->x, piece.y + at - copy->y, 1.0 * columns.to - columns.from, 1};
         sprite.addChildAt(*copy, under ? (*under)++ : sprite.children().size());
     }
@@ -346,6 +348,17 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
         auto [from, to] = sideRows(span, seam);
         const bool juts = inset(groundName, height, out > 0 ? width - 3 : 2);
         for (const Span& prop : props) {
+            // The woods' side, which runs out nearly to the box's edge of itself, comes out to it over the rows above
+            // the prop, as the strip under the prop's side does, rather than in a square step.
+            if (!juts && prop.from == span.from && prop.from - JUT_ROWS >= -RISE)
+                jut(sprite, groundName, {0, 0}, height, columns, prop.from - JUT_ROWS, true, out, nullptr, ACROSS_SIDE);
+            // Where the piece runs on past the prop's foot, the strip under the prop's side ends in the woods' own foot
+            // (below), and so do the side's last rows beside it, over the side that runs on down.
+            if (!juts && prop.to == span.to && span.to < height && to - from > RIM) {
+                patch(sprite, groundName, {1.0 * columns.from, to - RIM, 1.0 * columns.to - columns.from, RIM},
+                      {out * ACROSS, to - height});
+                to -= RIM;
+            }
             if (!juts || prop.to - prop.from < 2 * JUT_ROWS)
                 continue;
             if (prop.from == span.from) {
@@ -555,10 +568,15 @@ void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
         const bool juts = beside.rows.to - beside.rows.from >= 2 * JUT_ROWS &&
                           inset(ground, beside.height, beside.onLeft ? beside.width - 3.0 : 2.0);
         const bool runsOn = beside.rows.to == prop.getHeight() && beside.y + beside.height > prop.getHeight();
+        const Span columns = {static_cast<int>(from), static_cast<int>(from + UNDER)};
+        const Point piece = {1.0 * beside.x, 1.0 * beside.y};
+        const double out = beside.onLeft ? 1 : -1;
+        // The woods' side runs out to the box's edge of itself: above the prop's top, over a few rows of the corner
+        // window, it comes out in its own leaves to the strip beside the prop, rather than the strip starting square.
+        if (!juts && beside.rows.from - JUT_ROWS >= -RISE)
+            jut(sprite, ground, piece, beside.height, columns, beside.rows.from - JUT_ROWS - beside.y, true, out,
+                &under, UNDER);
         if (juts) {
-            const Span columns = {static_cast<int>(from), static_cast<int>(from + UNDER)};
-            const Point piece = {1.0 * beside.x, 1.0 * beside.y};
-            const double out = beside.onLeft ? 1 : -1;
             jut(sprite, ground, piece, beside.height, columns, beside.rows.from - beside.y, true, out, &under);
             top += JUT_ROWS;
             if (runsOn) {

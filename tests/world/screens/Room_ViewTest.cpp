@@ -122,6 +122,18 @@ TEST_F(Room_Walls_Drawn, NoFloorShowsBetweenAPropAndTheEdgeBesideIt) {
     EXPECT_GT(darkShare(*make<Room_View>(roomOf(TILE_DEADFOREST, 2)), {64, 212, 2, 88}), 0.9);
 }
 
+TEST_F(Room_Walls_Drawn, WoodsComeOutToAPropBesideThemInTheirOwnLeaves) {
+    // In room 4, open north and south, a thicket stands in the west hole right beside the woods, its top at y 208.
+    // Above it the woods' side comes out to it round, over the rows of the corner window, so that the strip beside the
+    // thicket does not start in a straight dark top with the grass right above it.
+    for (const int tileSet : {TILE_FOREST, TILE_DEADFOREST}) {
+        const auto view = make<Room_View>(roomOf(tileSet, 4, {DIR_NORTH, DIR_SOUTH}));
+        EXPECT_GT(darkShare(*view, {58, 198, 10, 8}), 0.8) << tileSet;
+        // Higher up, the side still runs as it does along the rest of the room, with the grass beside it.
+        EXPECT_LT(darkShare(*view, {64, 176, 8, 6}), 0.2) << tileSet;
+    }
+}
+
 TEST_F(Room_Walls_Drawn, TwoFacesSideBySideMeetUnderARockWithOneShadeAlongTheirFoot) {
     // On the beach, open to the west, the north wall's corner and the piece beside it meet at x 288, their foot at 64.
     // The sand just below the joint is shaded as the sand beside it is, with no bright gap between two rounded shade
