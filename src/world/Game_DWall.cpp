@@ -92,8 +92,13 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
             const int from = std::max(prop.getSTop(), edge.getSTop()) - prop.y;
             const int to = std::min(prop.getSBottom(), edge.getSBottom()) - prop.y;
             if (from < to)
-                prop.myBeside.push_back(
-                    {edge.mc(), edge.x - prop.x, edge.y - prop.y, {from, to}, onLeft, edge.getHeight()});
+                prop.myBeside.push_back({edge.mc(),
+                                         edge.x - prop.x,
+                                         edge.y - prop.y,
+                                         {from, to},
+                                         onLeft,
+                                         edge.getHeight(),
+                                         edge.getWidth()});
         }
     }
     for (Game_DWall& piece : walls) {
@@ -142,10 +147,16 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                 else if (!onTop)
                     addSpan(joints.beneath, fromX, toX);
             }
-            if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft())
+            if (other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft()) {
                 meet(joints.left, Under::Side::Left, fromY, toY);
-            if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight())
+                if (!other.isCorner)
+                    addSpan(joints.propsLeft, fromY, toY);
+            }
+            if (other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight()) {
                 meet(joints.right, Under::Side::Right, fromY, toY);
+                if (!other.isCorner)
+                    addSpan(joints.propsRight, fromY, toY);
+            }
         }
         // Where the top runs on over or under a prop and ends inside the box, the floor may lie beside that end.
         const auto floorAt = [&](int px, int py) {
@@ -164,6 +175,19 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
         };
         findEnds(joints.propsBelow, piece.getSBottom());
         findEnds(joints.props, piece.getSTop() - 1);
+        for (const Game_DWall& other : walls) {
+            if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSBottom() != piece.getSBottom() ||
+                other.getSTop() >= piece.getSBottom())
+                continue;
+            const bool onLeft = other.getSRight() == piece.getSLeft();
+            if (!onLeft && other.getSLeft() != piece.getSRight())
+                continue;
+            const int joint = onLeft ? piece.getSLeft() : piece.getSRight();
+            const bool inRoom = joint > 0 && joint < Game_System::ROOM_PIXEL_WIDTH && piece.getSBottom() >= 0 &&
+                                piece.getSBottom() < Game_System::ROOM_PIXEL_HEIGHT;
+            if (inRoom && floorAt(joint - 1, piece.getSBottom()) && floorAt(joint, piece.getSBottom()))
+                joints.seams.push_back({joint - piece.x, other.mc()});
+        }
         // Where a piece of the edge beside ends above this one's foot with nothing under it, its face shows there, and
         // this one's rim begins level with the top of that face.
         for (const Game_DWall& other : walls) {

@@ -43,6 +43,19 @@ public:
         std::vector<Span> beneath;
         /// The stretches of `below` where such a piece stands under the foot: the face ends round where it gives way.
         std::vector<Span> standing;
+        /// Of the stretches along the sides, those where a prop stands right beside: the top juts out to it there.
+        std::vector<Span> propsLeft, propsRight;
+        /// Where the face meets the face of another piece standing right beside this one, foot level with its foot,
+        /// over the floor: 0 or the width. The two faces are not drawn to run on into each other, so a rock of the mass
+        /// lies over the joint.
+        struct Seam {
+            int x = 0;
+            /// The clip of the piece beside.
+            std::string_view clip;
+
+            friend bool operator==(const Seam&, const Seam&) = default;
+        };
+        std::vector<Seam> seams;
 
         bool empty() const {
             return above.empty() && below.empty() && left.empty() && right.empty() && props.empty() && flank.empty() &&
@@ -59,8 +72,9 @@ public:
         int y = 0;
         Span rows;
         bool onLeft = false;
-        /// The piece's height.
+        /// The piece's height and width.
         int height = 0;
+        int width = 0;
 
         friend bool operator==(const Beside&, const Beside&) = default;
     };

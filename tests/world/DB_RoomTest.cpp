@@ -135,7 +135,7 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
         return *std::ranges::find_if(built.walls, [&](const Game_DWall& wall) { return wall.x == x && wall.y == y; });
     };
     EXPECT_EQ(propAt(room(TILE_FOREST, 2), 64, 208).beside(),
-              (std::vector<Game_DWall::Beside>{{"mcForestH", -320, -16, {0, 96}, true, 128}}));
+              (std::vector<Game_DWall::Beside>{{"mcForestH", -320, -16, {0, 96}, true, 128, 320}}));
     EXPECT_TRUE(propAt(room(TILE_CAVE, 2), 512, 128).beside().empty());
     // By the river the small piece of the north-east stands right on the middle piece of the east, whose top runs on
     // back under its foot.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -155,6 +156,40 @@ void patch(Node& sprite, const std::string& ground, Rect area, Point shift) {
     copy->mask = Rect{area.x - copy->x, area.y - copy->y, area.width, area.height};
 }
 
+/// How many rows the top of a piece of the edge takes to come out from its own side to a prop right beside it, and how
+/// far it comes out by then: past its inset side and a little under the prop's own rounded edge.
+constexpr int JUT_ROWS = 20;
+constexpr double JUT = 22;
+
+/// Where a prop stands right beside a piece of the edge, the piece's side comes out to the prop, and goes back in at
+/// the prop's other end, as its own outline runs rather than in a square step: each row is the piece's own side, from
+/// rows where it runs straight, moved out a little further. `piece` is where the piece stands in the sprite, `columns`
+/// the columns of the sprite that show it, `row` the first row of the stretch beside the prop (or the row past its
+/// last), in the piece's rows, and `out` +1 or -1, the way its side comes out. With `under`, the rows go in under what
+/// the sprite holds, from that place on.
+void jut(Node& sprite, const std::string& ground, Point piece, double height, Span columns, int row, bool first,
+         double out, std::size_t* under = nullptr) {
+    for (int step = 0; step < JUT_ROWS; ++step) {
+        const int at = first ? row + step : row - 1 - step;
+        const double part = (step + 0.5) / JUT_ROWS;
+        const int from = std::clamp(at, static_cast<int>(RIM), static_cast<int>(height - FACE) - 1);
+        const auto copy = make<Clip>(ground);
+        copy->moveTo(piece.x + out * JUT * part * part, piece.y + at - from);
+        copy->mask = Rect{columns.from - copy->x, piece.y + at - copy->y, 1.0 * columns.to - columns.from, 1};
+        sprite.addChildAt(*copy, under ? (*under)++ : sprite.children().size());
+    }
+}
+
+/// Whether a piece's own side stands a few pixels inside its box where it runs straight, as rock's does, so that its
+/// top comes out to a prop beside it; the woods' side comes out to the box's edge of itself.
+bool inset(const std::string& ground, double height, double column) {
+    const auto art = make<Clip>(ground);
+    for (double row = RIM; row < height - FACE; row += 4)
+        if (art->hit({column, row}))
+            return false;
+    return true;
+}
+
 /// Whether the top that runs on over a prop ends at this x beside the floor.
 bool opensAt(const Game_DWall& wall, int x) {
     return std::ranges::find(wall.joints().open, x) != wall.joints().open.end();
@@ -225,7 +260,26 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
     // Where the whole foot stands on another piece, the face is left out, so that none of it shows through where the
     // top laid in its place ends, at a side that meets the floor.
     const double bottom = joints.below == std::vector<Span>{{0, wall.getWidth()}} ? height - FACE : height + 2 * RISE;
+    // Where the face meets another's side by side, the shade at its foot is laid once, from further in, up to the
+    // joint: the rounded end of the piece's own shade stays out of the strip along that side.
+    // Both draw their half of the rock that lies over the joint, or neither does.
+    const std::string joint = std::string(wall.mc()) + "Joint";
+    std::vector<double> seams;
+    for (const Game_DWall::Joints::Seam& seam : joints.seams)
+        if (Picture::exists(joint) && Picture::exists(std::string(seam.clip) + "Joint"))
+            seams.push_back(seam.x);
+    const auto seamAt = [&](double x) { return std::ranges::find(seams, x) != seams.end(); };
+    const bool seamLeft = seamAt(0);
+    const bool seamRight = seamAt(width);
     const auto drawGround = [&](Rect area) {
+        const double below = std::max(area.y, height);
+        if ((seamLeft || seamRight) && area.bottom() > below) {
+            const double left = seamLeft ? std::max(area.x, RIM) : area.x;
+            const double right = seamRight ? std::min(area.right(), width - RIM) : area.right();
+            if (right > left)
+                sprite.add<Clip>(groundName)->mask = Rect{left, below, right - left, area.bottom() - below};
+            area.height = below - area.y;
+        }
         if (!area.empty())
             sprite.add<Clip>(groundName)->mask = area;
     };
@@ -271,14 +325,41 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
         const double end = span.to == wall.getWidth() && !joinedAtTop(joints.right) ? width - RIM_TURN : span.to;
         patch(sprite, groundName, {start, 0, end - start, RIM}, {0, -UP});
     }
-    for (const Span& span : joints.left) {
+    // Where the face meets another's, the top, the face and the shade at its foot are all taken from further in.
+    const auto sideRows = [&](const Span& span, bool seam) {
+        if (seam && span.to == height)
+            return std::pair{1.0 * span.from, bottom};
         const Span cut = alongSide(span);
-        patch(sprite, groundName, {0, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {-ACROSS, 0});
-    }
-    for (const Span& span : joints.right) {
-        const Span cut = alongSide(span);
-        patch(sprite, groundName, {width - RIM, 1.0 * cut.from, RIM, 1.0 * cut.to - cut.from}, {ACROSS, 0});
-    }
+        return std::pair{1.0 * cut.from, 1.0 * cut.to};
+    };
+    // Beside a prop, the side comes out to it, and goes back in past it, over a few rows at each end.
+    // What is left of the stretches along the sides, where the top runs on square to the edge.
+    std::vector<Span> squareLeft, squareRight;
+    const auto side = [&](const Span& span, const std::vector<Span>& props, bool seam, Span columns, double out,
+                          std::vector<Span>& square) {
+        auto [from, to] = sideRows(span, seam);
+        const bool juts = inset(groundName, height, out > 0 ? width - 3 : 2);
+        for (const Span& prop : props) {
+            if (!juts || prop.to - prop.from < 2 * JUT_ROWS)
+                continue;
+            if (prop.from == span.from) {
+                jut(sprite, groundName, {0, 0}, height, columns, prop.from, true, out);
+                from += JUT_ROWS;
+            }
+            if (prop.to == span.to && span.to < height) {
+                jut(sprite, groundName, {0, 0}, height, columns, prop.to, false, out);
+                to -= JUT_ROWS;
+            }
+        }
+        patch(sprite, groundName, {1.0 * columns.from, from, 1.0 * columns.to - columns.from, to - from},
+              {out * ACROSS, 0});
+        square.push_back({static_cast<int>(from), static_cast<int>(to)});
+    };
+    for (const Span& span : joints.left)
+        side(span, joints.propsLeft, seamLeft, {0, static_cast<int>(RIM)}, -1, squareLeft);
+    for (const Span& span : joints.right)
+        side(span, joints.propsRight, seamRight, {static_cast<int>(width - RIM), static_cast<int>(width)}, 1,
+             squareRight);
     for (const Span& span : joints.below)
         patch(sprite, groundName, {1.0 * span.from, height - FACE, 1.0 * span.to - span.from, FACE}, {0, DOWN});
     for (const Span& span : joints.propsBelow)
@@ -315,12 +396,12 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
                 patch(sprite, groundName, {1.0 * x.from, 1.0 * y.from, 1.0 * x.to - x.from, 1.0 * y.to - y.from},
                       shift);
     };
-    corner(joints.above, 0, joints.left, 0, RIM, {-ACROSS, -UP});
-    corner(joints.above, width - RIM, joints.right, 0, RIM, {ACROSS, -UP});
-    corner(joints.beneath, 0, joints.left, 0, RIM, {-ACROSS, -UP});
-    corner(joints.beneath, width - RIM, joints.right, 0, RIM, {ACROSS, -UP});
-    corner(joints.below, 0, joints.left, height - FACE, FACE, {-ACROSS, DOWN});
-    corner(joints.below, width - RIM, joints.right, height - FACE, FACE, {ACROSS, DOWN});
+    corner(joints.above, 0, squareLeft, 0, RIM, {-ACROSS, -UP});
+    corner(joints.above, width - RIM, squareRight, 0, RIM, {ACROSS, -UP});
+    corner(joints.beneath, 0, squareLeft, 0, RIM, {-ACROSS, -UP});
+    corner(joints.beneath, width - RIM, squareRight, 0, RIM, {ACROSS, -UP});
+    corner(joints.below, 0, squareLeft, height - FACE, FACE, {-ACROSS, DOWN});
+    corner(joints.below, width - RIM, squareRight, height - FACE, FACE, {ACROSS, DOWN});
     // The lamps stand against the face, and go with it where the top runs on over it; one that stands across the end
     // of such a stretch is left out whole, rather than cut in two.
     if (hasFixtures) {
@@ -334,6 +415,10 @@ void join(Unit_Sprite& sprite, const Game_DWall& wall) {
             sprite.add<Clip>(fixtures)->mask =
                 Rect{1.0 * span.from, -RISE, 1.0 * span.to - span.from, height + 2 * RISE};
     }
+    // A rock of the mass lies over the joint of two faces, centred on it and standing on their foot: each piece draws
+    // its own half of it.
+    for (const double x : seams)
+        sprite.add<Clip>(joint, x, height);
     sprite.add<Clip>(std::string(wall.mc()) + "/dressing");
 }
 
@@ -459,15 +544,31 @@ void underlay(Unit_Sprite& sprite, const Game_DWall& prop) {
         copy->moveTo(beside.x + (beside.onLeft ? UNDER : -UNDER), beside.y);
         const double from = beside.onLeft ? 0 : prop.getWidth() - UNDER;
         double to = beside.rows.to;
+        double top = beside.rows.from;
+        // The strip comes out from the piece's side, and goes back in, as the piece's own top does beside the prop.
+        const bool juts = beside.rows.to - beside.rows.from >= 2 * JUT_ROWS &&
+                          inset(ground, beside.height, beside.onLeft ? beside.width - 3.0 : 2.0);
+        const bool runsOn = beside.rows.to == prop.getHeight() && beside.y + beside.height > prop.getHeight();
+        if (juts) {
+            const Span columns = {static_cast<int>(from), static_cast<int>(from + UNDER)};
+            const Point piece = {1.0 * beside.x, 1.0 * beside.y};
+            const double out = beside.onLeft ? 1 : -1;
+            jut(sprite, ground, piece, beside.height, columns, beside.rows.from - beside.y, true, out, &under);
+            top += JUT_ROWS;
+            if (runsOn) {
+                jut(sprite, ground, piece, beside.height, columns, beside.rows.to - beside.y, false, out, &under);
+                to -= JUT_ROWS;
+            }
+        }
         // Where the piece runs on past the prop's foot, floor lies under the foot, beside the piece: there the strip
         // ends as the piece itself ends at its own foot, level with the prop's. Where that is a face, as rock's, the
         // strip stops over it, with the rim, so that the prop's face is the only one there.
-        if (beside.rows.to == prop.getHeight() && beside.y + beside.height > prop.getHeight()) {
+        if (!juts && runsOn) {
             copy->y = beside.rows.to - beside.height;
             if (copy->hit({from + UNDER / 2, beside.rows.to - 2.0}))
                 to = beside.rows.to - FACE_ROWS + RIM_ROWS;
         }
-        copy->mask = Rect{from - copy->x, beside.rows.from - copy->y, UNDER, to - beside.rows.from};
+        copy->mask = Rect{from - copy->x, top - copy->y, UNDER, to - top};
         sprite.addChildAt(*copy, under++);
     }
 }

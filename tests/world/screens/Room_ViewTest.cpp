@@ -132,6 +132,28 @@ TEST_F(Room_Walls_Drawn, NoFloorShowsBetweenAPropAndTheEdgeBesideIt) {
     EXPECT_GT(darkShare(*make<Room_View>(roomOf(TILE_DEADFOREST, 2)), {64, 212, 2, 88}), 0.9);
 }
 
+TEST_F(Room_Walls_Drawn, TwoFacesSideBySideMeetUnderARockWithOneShadeAlongTheirFoot) {
+    // On the beach, open to the west, the north wall's corner and the piece beside it meet at x 288, their foot at 64.
+    // The sand just below the joint is shaded as the sand beside it is, with no bright gap between two rounded shade
+    // ends, and a rock lies over the joint of the faces.
+    const auto view = make<Room_View>(roomOf(TILE_BEACH, 0, {DIR_WEST}));
+    EXPECT_GT(shareLike(*view, {280, 72, 16, 6}, {240, 74}), 0.9);
+    EXPECT_GT(shareLike(*view, {280, 72, 16, 6}, {330, 74}), 0.9);
+    EXPECT_GT(shareLike(*view, {284, 40, 8, 16}, {288, 48}), 0.8);
+}
+
+TEST_F(Room_Walls_Drawn, AWallComesOutToAPropBesideItAsItsOwnOutlineRuns) {
+    // In the desert's room 4, open north and south, the west and east holes hold props right beside the side walls,
+    // from y 192 to 288. The walls' top comes out to them round, from their own inset sides: floor still shows in the
+    // last columns before the prop at its top and foot, and none along the middle of its side.
+    const auto view = make<Room_View>(roomOf(TILE_DESERT, 4, {DIR_NORTH, DIR_SOUTH}));
+    for (const double x : {58.0, 672.0}) {
+        EXPECT_GT(shareLike(*view, {x, 193, 6, 3}, {x + 3, 186}), 0.9) << x;
+        EXPECT_GT(shareLike(*view, {x, 284, 6, 3}, {x + 3, 296}), 0.9) << x;
+        EXPECT_LT(shareLike(*view, {x, 230, 6, 20}, {x + 3, 186}), 0.05) << x;
+    }
+}
+
 TEST_F(Room_Walls_Drawn, WoodsEndInTheirOwnLeavesOnTheHillsTheyStandOn) {
     // In the valley's room 11 the woods of the north side stand beside the north-east hill, and in the barrens' room
     // 11 the woods of the west stand on the crag below: the hill's top and the crag's run on under the uneven edge of
