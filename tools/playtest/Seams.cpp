@@ -578,12 +578,26 @@ Seams::Count Seams::measure(const Game_Room& room, const Tile_Set& set, std::vec
                 for (const Piece* other : beneath)
                     if (!other->wall->isEdge())
                         propsBeneath.push_back(&art(other->shown));
+                // Where a prop stands against the top of a wall, that wall's top runs up over the prop's foot with
+                // its own rim: what that wall draws above its box there is its edge, in front of the prop, and no face
+                // of the prop; it hides the prop's foot as the top would.
+                std::vector<const Piece*> wallsRising;
+                if (!piece.wall->isEdge())
+                    for (const Piece* other : beneath)
+                        if (other->wall->isEdge())
+                            wallsRising.push_back(other);
                 int opaque = 0, faced = 0;
                 for (int y = bandTop; y < bandBottom; ++y)
                     for (int column = start; column < x; ++column) {
                         if (std::ranges::any_of(propsBeneath,
                                                 [&](const Art* prop) { return prop->alpha(column, y) >= SEEN; }))
                             continue;
+                        if (std::ranges::any_of(wallsRising, [&](const Piece* wall) {
+                                return y < wall->box.top && art(wall->shown).alpha(column, y) >= HALF_OPAQUE;
+                            })) {
+                            ++opaque;
+                            continue;
+                        }
                         std::uint32_t pixel = 0;
                         for (const int shown : drawn)
                             pixel = over(art(shown).at(column, y), pixel);

@@ -207,12 +207,6 @@ constexpr double RIM_ROWS = 4;
 /// its own rim along its upper edge; where the floor lies beside it, its ends are the piece's own ends, so that it
 /// stops short of the prop's side as the piece stops short of its box.
 void overProp(Unit_Sprite& sprite, const Game_DWall& wall, const std::string& ground, const Span& span) {
-    // The foot of a small prop goes under the plain top, taken from further in: the rim, or the bushes along the top of
-    // trees, would stand over so narrow a foot as a face of their own.
-    if (span.to - span.from <= SMALL_WIDTH) {
-        patch(sprite, ground, {1.0 * span.from, -RISE, 1.0 * span.to - span.from, RIM + RISE}, {0, -UP - RISE});
-        return;
-    }
     const double width = wall.getWidth();
     const bool openLeft = opensAt(wall, span.from);
     const bool openRight = opensAt(wall, span.to);

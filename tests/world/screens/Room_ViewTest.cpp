@@ -115,6 +115,16 @@ TEST_F(Room_Walls_Drawn, AWallEndsAsRockEndsWhereItsTopRunsOnOverAProp) {
     EXPECT_GT(shareLike(*view, {512, 418, 3, 26}, {440, 430}), 0.9);
 }
 
+TEST_F(Room_Walls_Drawn, AWallsTopRunsUpOverTheFootOfASmallPropWithItsOwnRim) {
+    // In the cave's room 6 a stalagmite stands right against the top of the east mass, at x 512 to 576. The top runs
+    // up over its foot with the rock's dark rim along its edge, and ends rounded inside the prop's sides, where the
+    // floor shows, rather than as a square slab of plain top up to y 160.
+    const auto view = make<Room_View>(roomOf(TILE_CAVE, 6));
+    EXPECT_GT(darkShare(*view, {536, 160, 16, 8}), 0.1);
+    EXPECT_GT(shareLike(*view, {512, 160, 4, 6}, {490, 170}), 0.9);
+    EXPECT_GT(shareLike(*view, {572, 160, 4, 6}, {490, 170}), 0.9);
+}
+
 TEST_F(Room_Walls_Drawn, NoFloorShowsBetweenAPropAndTheEdgeBesideIt) {
     // In room 2 the thicket in the west hole stands right against the woods along the west side: the first columns of
     // the thicket show the woods beside it running on, and no grass or earth, in green woods and in dead ones.
