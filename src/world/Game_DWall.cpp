@@ -189,16 +189,31 @@ void Game_DWall::join(std::vector<Game_DWall>& walls, std::string_view otherCorn
                 joints.seams.push_back({joint - piece.x, other.mc()});
         }
         // Where a piece of the edge beside ends above this one's foot with nothing under it, its face shows there, and
-        // this one's rim begins level with the top of that face.
+        // this one's rim begins level with the top of that face. A foot level with this one's counts where this one
+        // goes on down, at that end, into a piece of its own stuff that stands under it: the mass's foot lies lower.
         for (const Game_DWall& other : walls) {
             if (&other == &piece || !other.isCorner || other.mc().empty() || other.getSBottom() <= piece.getSTop() ||
-                other.getSBottom() >= piece.getSBottom())
+                other.getSBottom() > piece.getSBottom())
                 continue;
             // Beside it, or reaching across its side, as the piece along the top in a corner of the room does.
             const bool onLeft = other.getSLeft() < piece.getSLeft() && other.getSRight() >= piece.getSLeft();
             const bool onRight = other.getSLeft() <= piece.getSRight() && other.getSRight() > piece.getSRight();
             if (!onLeft && !onRight)
                 continue;
+            if (other.getSBottom() == piece.getSBottom()) {
+                const auto sameStuff = [&](const Game_DWall& wall) {
+                    return otherCorner.empty() || (piece.mc() == otherCorner) == (wall.mc() == otherCorner);
+                };
+                const int end = onLeft ? piece.getSLeft() : piece.getSRight() - 1;
+                const bool goesOnDown = sameStuff(other) && std::ranges::any_of(walls, [&](const Game_DWall& below) {
+                                            return &below != &piece && sameStuff(below) && !below.mc().empty() &&
+                                                   below.getSTop() <= piece.getSBottom() &&
+                                                   below.getSBottom() > piece.getSBottom() && below.getSLeft() <= end &&
+                                                   below.getSRight() > end;
+                                        });
+                if (!goesOnDown)
+                    continue;
+            }
             // The column just beside this piece, under the other.
             const int column = onLeft ? piece.getSLeft() - 1 : piece.getSRight();
             const bool standsOn = std::ranges::any_of(walls, [&](const Game_DWall& below) {

@@ -85,11 +85,14 @@ TEST(DB_Room, EachEdgePieceKnowsWhereTheOthersMeetIt) {
     EXPECT_EQ(west.joints().below, (Spans{{0, 320}}));
 
     // Room 11 stacks the filled north-east corner on the filled east side and that on the south-east corner: one mass,
-    // whose only face is that of the north side, over the floor.
+    // whose only face is that of the north side, over the floor. The corner's foot lies level with the north side's,
+    // but the mass goes on down under it: the north side's face runs on under the corner's side, whose rim begins
+    // level with the top of that face.
     const Game_Room stacked = room(TILE_CAVE, 11);
     const Game_DWall& northEast = pieceAt(stacked, 448, -32);
     EXPECT_EQ(northEast.joints().below, (Spans{{0, 320}}));
-    EXPECT_EQ(northEast.joints().left, (Spans{{0, 224}}));
+    EXPECT_EQ(northEast.joints().left, (Spans{{0, 192}}));
+    EXPECT_EQ(northEast.tucked(), (std::vector<Game_DWall::Beside>{{"mcCaveV", -160, 0, {192, 224}, true}}));
     const Game_DWall& east = pieceAt(stacked, 448, 192);
     EXPECT_EQ(east.joints().above, (Spans{{0, 320}}));
     EXPECT_EQ(east.joints().below, (Spans{{0, 320}}));
